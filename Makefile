@@ -1,0 +1,30 @@
+# The two commands of the README: `make run` and `make test`.
+.PHONY: run test build deps bench clean
+
+JOBS ?= $(shell nproc)
+# CI turns warnings into errors.
+WERROR := $(if $(CI),ON,OFF)
+
+deps:
+	@scripts/ensure-deps.sh
+
+build: deps
+	@cmake --preset dev -DVX_WERROR=$(WERROR) >/dev/null
+	@cmake --build --preset dev -j $(JOBS)
+
+run: build
+	@cd build/dev && ./velthorix
+
+test: deps
+	cmake --preset dev -DVX_WERROR=$(WERROR)
+	cmake --build --preset dev -j $(JOBS)
+	ctest --preset dev
+	cmake --preset asan -DVX_WERROR=$(WERROR)
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan
+
+bench: build
+	@cd build/dev && ./bench/vx_bench
+
+clean:
+	rm -rf build

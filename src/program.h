@@ -1,0 +1,50 @@
+// The program's state: every record, flag and table that lives for the
+// whole run, in one object handed to each subsystem by reference. Each test
+// builds a fresh one; nothing is global.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "interrogation/knowledge_base.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "platform/system.h"
+#include "profile/subject_profile.h"
+#include "profile/units.h"
+#include "screen/screen_kit.h"
+
+namespace vx {
+
+struct Program {
+  Program(platform::Console& console_, platform::Keyboard& keyboard_,
+          platform::System& system_)
+      : console(console_), keyboard(keyboard_), system(system_) {}
+
+  platform::Console& console;
+  platform::Keyboard& keyboard;
+  platform::System& system;
+
+  // Screen kit (menu boxes, boxes and their save areas).
+  screen::ScreenKit kit;
+
+  // Application shell.
+  std::string ProgramDir;
+  std::string ProgramDrive;
+  int CurrentChoice = 0;
+  bool QuitFromMain = false;
+  bool ErrorTrapArmed = false;
+  bool OkPressed = false;
+
+  // Subject profile.
+  profile::SubjectProfile SubjectProfile;
+  bool ProfileInMemory = false;
+  bool ChildBearingAge = false;
+  profile::UnitSystem CurrentUnits = profile::UnitSystem::English;
+
+  // Interrogation engine.
+  interrogation::KnowledgeBase Knowledge;
+  std::array<int, 190> AnswerTable{};
+};
+
+}  // namespace vx

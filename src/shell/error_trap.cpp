@@ -1,0 +1,16 @@
+#include "shell/error_trap.h"
+
+#include "platform/device_error.h"
+#include "program.h"
+#include "screen/boxes.h"
+#include "screen/menu_box.h"
+
+namespace vx::shell {
+
+void ReportError(Program& p, int error_number) {
+  screen::ClearRows3to24(p);
+  p.keyboard.Bell();
+  screen::MessageBox(p, "ERROR", platform::ErrorMessage(error_number));
+}
+
+}  // namespace vx::shell

@@ -1,0 +1,15 @@
+// The error trap: while armed, a failing file, disk or printer operation is
+// reported in an "ERROR" box and the program resumes at the TOP menu.
+#pragma once
+
+namespace vx {
+struct Program;
+}
+
+namespace vx::shell {
+
+// Clears the work area, sounds the bell and shows the message for the
+// error number; the caller then resumes at the TOP head.
+void ReportError(Program& p, int error_number);
+
+}  // namespace vx::shell

@@ -1,0 +1,41 @@
+// Velthorix: start-up, the terminal, and the way out.
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+
+#include "platform/console.h"
+#include "platform/curses_terminal.h"
+#include "platform/device_error.h"
+#include "platform/keyboard.h"
+#include "platform/system.h"
+#include "program.h"
+#include "shell/program_run.h"
+
+int main() {
+  using namespace vx;
+  std::setlocale(LC_ALL, "");
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr, "velthorix: standard input and output must be a terminal\n");
+    return 1;
+  }
+  // Every object that holds the terminal lives inside the try block, so
+  // the terminal is given back before any report is printed.
+  try {
+    platform::CursesTerminal terminal;
+    platform::Console console;
+    platform::Keyboard keyboard(terminal, console);
+    platform::PosixSystem system;
+    Program program(console, keyboard, system);
+    shell::RunProgram(program);
+    terminal.Present(console);
+  } catch (const platform::DeviceError& e) {
+    std::fprintf(stderr, "velthorix: %s\n", e.what());
+    return 2;
+  } catch (const platform::TerminationRequested& e) {
+    return 128 + e.signal_number();
+  } catch (const platform::TerminalGone&) {
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,29 @@
+// Entry points of subsystems still being built. Each is replaced by its
+// subsystem's own file as that lands; until then the menu entry leaves the
+// screen as it was and returns to its menu.
+#include "help/help_viewer.h"
+#include "interrogation/interrogate.h"
+#include "interrogation/load_knowledge.h"
+#include "profile/profile_flows.h"
+#include "shell/main_menu_ops.h"
+
+namespace vx::profile {
+void NewProfile(Program&) {}
+void EditProfile(Program&) {}
+void CloseProfile(Program&) {}
+}  // namespace vx::profile
+
+namespace vx::interrogation {
+void Interrogate(Program&) {}
+void LoadKnowledgeBase(Program&) {}
+}  // namespace vx::interrogation
+
+namespace vx::help {
+void ShowHelp(Program&, int, int) {}
+}  // namespace vx::help
+
+namespace vx::shell {
+void ShowAboutBox(Program&) {}
+void ShowDisclaimer(Program&) {}
+void RunDosShell(Program&) {}
+}  // namespace vx::shell

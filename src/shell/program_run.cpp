@@ -1,0 +1,84 @@
+#include "shell/program_run.h"
+
+#include <string>
+
+#include "help/help_viewer.h"
+#include "interrogation/load_knowledge.h"
+#include "platform/device_error.h"
+#include "program.h"
+#include "screen/menu_box.h"
+#include "shell/error_trap.h"
+#include "shell/menus.h"
+
+namespace vx::shell {
+
+namespace {
+
+constexpr const char* kTitle = "Velthorix  v1.00D";
+
+// The start directory comes straight from the system; it must hold a file
+// matching VX*.* (the help file does), or start-up ends with "File not
+// found".
+void RecordProgramDir(Program& p) {
+  p.ProgramDir = p.system.CurrentDirectory();
+  p.ProgramDrive = p.ProgramDir.substr(0, 2);
+  if (!p.system.AnyFileMatches("VX*.*")) {
+    throw platform::DeviceError(platform::err::FileNotFound, "VX*.*");
+  }
+}
+
+void StartUp(Program& p) {
+  p.CurrentUnits = profile::UnitSystem::English;
+  RecordProgramDir(p);
+  interrogation::LoadKnowledgeBase(p);
+  screen::FillBoxChars(p);
+  screen::NormalVideo(p);
+  p.console.ResetWindow();
+  p.console.ClearScreen();
+  DrawTitleAndStatus(p);
+}
+
+}  // namespace
+
+void DrawStatusBar(Program& p) {
+  screen::ReverseVideo(p);
+  p.console.Locate(25, 1);
+  p.console.HideCursor();
+  p.console.Write(std::string(80, ' '));
+  screen::NormalVideo(p);
+}
+
+void DrawTitleAndStatus(Program& p) {
+  p.console.ClearScreen();
+  screen::ReverseVideo(p);
+  p.console.Locate(1, 1);
+  p.console.HideCursor();
+  const std::string title(kTitle);
+  std::string line = std::string((80 - title.size()) / 2, ' ') + title;
+  line.resize(80, ' ');
+  p.console.Write(line);
+  DrawStatusBar(p);
+}
+
+void RunProgram(Program& p) {
+  StartUp(p);
+  Head head = Head::Top;
+  // The introductory help is the first thing shown after the two bars;
+  // it arms the error trap, so its errors are reported like any other.
+  bool intro_pending = true;
+  while (head != Head::Exit) {
+    try {
+      if (intro_pending) {
+        intro_pending = false;
+        help::ShowHelp(p, 1, 0);
+      }
+      head = RunHead(p, head);
+    } catch (const platform::DeviceError& e) {
+      if (!p.ErrorTrapArmed) throw;
+      ReportError(p, e.number());
+      head = Head::Top;
+    }
+  }
+}
+
+}  // namespace vx::shell

@@ -1,0 +1,116 @@
+#include "support/harness.h"
+
+#include <unistd.h>
+
+#include <sstream>
+
+#include "platform/cp437.h"
+#include "platform/keys.h"
+#include "screen/menu_box.h"
+#include "shell/program_run.h"
+
+namespace vx::test {
+
+platform::Key Esc() { return platform::CharKey(27); }
+platform::Key Enter() { return platform::CharKey(13); }
+platform::Key F(int n) { return platform::ExtendedKey(platform::scan::F1 + n - 1); }
+platform::Key Ext(int scan) { return platform::ExtendedKey(scan); }
+std::vector<platform::Key> Keys(std::string_view chars) {
+  std::vector<platform::Key> out;
+  for (char c : chars) out.emplace_back(1, c);
+  return out;
+}
+
+Harness::Harness() = default;
+Harness::~Harness() = default;
+
+bool Harness::Run(const std::function<void(Program&)>& body) {
+  try {
+    body(program);
+  } catch (const platform::ScriptExhausted&) {
+    return true;
+  }
+  return false;
+}
+
+bool Harness::RunProgram() {
+  return !Run([](Program& p) { shell::RunProgram(p); });
+}
+
+void Harness::SetUpScreen() {
+  screen::FillBoxChars(program);
+  screen::NormalVideo(program);
+  shell::DrawTitleAndStatus(program);
+}
+
+std::string Harness::Dump() const {
+  std::ostringstream out;
+  for (int r = 1; r <= platform::kRows; ++r) {
+    out << (r < 10 ? " " : "") << r << "|" << Row(r) << "|" << Colours(r) << "\n";
+  }
+  return out.str();
+}
+
+namespace {
+
+std::size_t GlyphCount(std::string_view s) {
+  std::size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+::testing::AssertionResult Compare(const Harness& h, int first,
+                                   const std::vector<std::string>& rows,
+                                   bool colours) {
+  std::ostringstream diff;
+  bool ok = true;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int r = first + static_cast<int>(i);
+    const std::string want = colours ? rows[i] + std::string(80 - std::min<std::size_t>(80, rows[i].size()), rows[i].empty() ? ' ' : rows[i].back())
+                                     : Pad80(rows[i]);
+    const std::string got = colours ? h.Colours(r) : h.Row(r);
+    if (got != want) {
+      ok = false;
+      diff << "row " << r << "\n  want |" << want << "|\n  got  |" << got << "|\n";
+    }
+  }
+  if (ok) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << diff.str() << "screen:\n" << h.Dump();
+}
+
+}  // namespace
+
+std::string Pad80(std::string_view utf8) {
+  std::string s(utf8);
+  for (std::size_t n = GlyphCount(utf8); n < 80; ++n) s += ' ';
+  return s;
+}
+
+std::string Glyphs(std::string_view cp437) {
+  std::string out;
+  for (unsigned char c : cp437) out += platform::Cp437ToUtf8(c);
+  return out;
+}
+
+::testing::AssertionResult RowsAre(const Harness& h, int first,
+                                   const std::vector<std::string>& rows) {
+  return Compare(h, first, rows, false);
+}
+
+::testing::AssertionResult ColoursAre(const Harness& h, int first,
+                                      const std::vector<std::string>& rows) {
+  return Compare(h, first, rows, true);
+}
+
+ScopedDirectory::ScopedDirectory(const std::string& dir) {
+  char* cwd = getcwd(nullptr, 0);
+  previous_ = cwd ? cwd : ".";
+  free(cwd);
+  if (chdir(dir.c_str()) != 0) ADD_FAILURE() << "cannot enter " << dir;
+}
+
+ScopedDirectory::~ScopedDirectory() {
+  if (chdir(previous_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << previous_;
+}
+
+}  // namespace vx::test
