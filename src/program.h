@@ -9,6 +9,7 @@
 #include "interrogation/knowledge_base.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "platform/printer.h"
 #include "platform/system.h"
 #include "profile/subject_profile.h"
 #include "profile/units.h"
@@ -24,6 +25,8 @@ struct Program {
   platform::Console& console;
   platform::Keyboard& keyboard;
   platform::System& system;
+  // The printer help pages go to; none (nullptr) reports error 68.
+  platform::Printer* printer = nullptr;
 
   // Screen kit (menu boxes, boxes and their save areas).
   screen::ScreenKit kit;
@@ -45,6 +48,13 @@ struct Program {
   // Interrogation engine.
   interrogation::KnowledgeBase Knowledge;
   std::array<int, 190> AnswerTable{};
+
+  // Help viewer: the topics visited (HelpStack[HelpDepth] is on screen) and
+  // the targets of the numbered choices of the page on screen.
+  std::array<int, 21> HelpStack{};
+  int HelpDepth = 0;
+  std::array<int, 10> HelpChoiceTargets{};
+  int HelpChoiceCount = 0;
 };
 
 }  // namespace vx

@@ -8,6 +8,7 @@
 #include "platform/curses_terminal.h"
 #include "platform/device_error.h"
 #include "platform/keyboard.h"
+#include "platform/printer.h"
 #include "platform/system.h"
 #include "program.h"
 #include "shell/program_run.h"
@@ -26,7 +27,9 @@ int main() {
     platform::Console console;
     platform::Keyboard keyboard(terminal, console);
     platform::PosixSystem system;
+    platform::SpoolerPrinter printer;
     Program program(console, keyboard, system);
+    program.printer = &printer;
     shell::RunProgram(program);
     terminal.Present(console);
   } catch (const platform::DeviceError& e) {

@@ -1,0 +1,19 @@
+// Where each help topic starts in VX100D.HLP: the 1-based byte position of
+// its title line, 0 for a topic that does not exist. The numbers are
+// computed from the help file at build time (cmake/compute_help_offsets.cmake
+// reads the "@topic N" marker line before each title), so they always match
+// the file laid beside the program.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace vx::help {
+
+inline constexpr int kHelpTopicCount = 35;
+
+inline constexpr std::array<std::int16_t, kHelpTopicCount> kHelpTopicOffsets = {
+#include "help/help_topic_offsets.inc"
+};
+
+}  // namespace vx::help

@@ -1,0 +1,195 @@
+#include "platform/printer.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <ctime>
+
+#include "platform/cp437.h"
+#include "platform/device_error.h"
+
+extern char** environ;
+
+namespace vx::platform {
+
+namespace {
+
+constexpr const char* kDevice = "printer";
+
+// A pipe whose ends close on exec; the child gets its end through dup2.
+struct Pipe {
+  int read = -1, write = -1;
+  Pipe() {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) throw DeviceError(err::DeviceIO, kDevice);
+    read = fds[0];
+    write = fds[1];
+  }
+  ~Pipe() {
+    CloseRead();
+    CloseWrite();
+  }
+  Pipe(const Pipe&) = delete;
+  Pipe& operator=(const Pipe&) = delete;
+  void CloseRead() {
+    if (read >= 0) close(read);
+    read = -1;
+  }
+  void CloseWrite() {
+    if (write >= 0) close(write);
+    write = -1;
+  }
+};
+
+// Writes all of `data` to `fd`. A reader that has gone away (the spooler
+// gave up early) is not an error here: its exit status tells why. SIGPIPE
+// is held back meanwhile so that it cannot end the program.
+void WriteAll(int fd, std::string_view data) {
+  sigset_t pipe_signal, previous_mask, pending;
+  sigemptyset(&pipe_signal);
+  sigaddset(&pipe_signal, SIGPIPE);
+  sigprocmask(SIG_BLOCK, &pipe_signal, &previous_mask);
+  sigpending(&pending);
+  const bool was_pending = sigismember(&pending, SIGPIPE) == 1;
+
+  bool broken = false;
+  while (!data.empty()) {
+    const ssize_t n = write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      broken = errno == EPIPE;
+      break;
+    }
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  if (broken && !was_pending) {
+    const timespec no_wait{};
+    sigtimedwait(&pipe_signal, nullptr, &no_wait);  // drop our own SIGPIPE
+  }
+  sigprocmask(SIG_SETMASK, &previous_mask, nullptr);
+}
+
+// Reads `fd` to its end, keeping the first few kilobytes.
+std::string ReadAll(int fd) {
+  std::string out;
+  char buffer[512];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    if (out.size() < 4096) out.append(buffer, static_cast<std::size_t>(n));
+  }
+  return out;
+}
+
+// The environment for the spooler: ours, with its messages in the C locale
+// so that they can be told apart.
+std::vector<std::string> SpoolerEnvironment() {
+  std::vector<std::string> env;
+  for (char** e = environ; e && *e; ++e) {
+    if (std::strncmp(*e, "LC_ALL=", 7) != 0) env.emplace_back(*e);
+  }
+  env.emplace_back("LC_ALL=C");
+  return env;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& words) {
+  std::vector<char*> out;
+  for (auto& w : words) out.push_back(w.data());
+  out.push_back(nullptr);
+  return out;
+}
+
+// Starts the spooler with `job` on its standard input, waits for it and
+// maps its failure to an error number.
+void Submit(std::vector<std::string> command, const std::string& job) {
+  Pipe input, errors;
+
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_adddup2(&files, input.read, STDIN_FILENO);
+  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&files, errors.write, STDERR_FILENO);
+
+  // The child starts with no signal blocked and the usual dispositions,
+  // whatever the terminal code has set up for the program.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none, defaults;
+  sigemptyset(&none);
+  sigemptyset(&defaults);
+  for (int s : {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU,
+                SIGCHLD, SIGWINCH}) {
+    sigaddset(&defaults, s);
+  }
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+  std::vector<std::string> env = SpoolerEnvironment();
+  std::vector<char*> argv = Pointers(command);
+  std::vector<char*> envp = Pointers(env);
+  pid_t pid = 0;
+  const int spawned =
+      posix_spawnp(&pid, argv[0], &files, &attributes, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&files);
+  posix_spawnattr_destroy(&attributes);
+  if (spawned != 0) throw DeviceError(err::DeviceUnavailable, command[0]);
+
+  input.CloseRead();
+  errors.CloseWrite();
+  WriteAll(input.write, job);
+  input.CloseWrite();
+  const std::string message = ReadAll(errors.read);
+
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) throw DeviceError(err::DeviceFault, command[0]);
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+  // A shell-style 127 is a command that could not be run at all.
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
+    throw DeviceError(err::DeviceUnavailable, command[0], message);
+  }
+  throw DeviceError(SpoolerFailureNumber(message), command[0], message);
+}
+
+bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+}  // namespace
+
+SpoolerPrinter::SpoolerPrinter() : SpoolerPrinter({"lp", "-t", "Velthorix help"}) {}
+
+SpoolerPrinter::SpoolerPrinter(std::vector<std::string> command)
+    : command_(std::move(command)) {}
+
+void SpoolerPrinter::SendLine(std::string_view line) {
+  for (unsigned char c : line) job_ += c == 0 ? std::string(" ") : Cp437ToUtf8(c);
+  job_ += '\n';
+}
+
+void SpoolerPrinter::SendFormFeed() {
+  job_ += "\f\n";
+  std::string job;
+  job.swap(job_);  // a failed page is not sent again with the next one
+  Submit(command_, job);
+}
+
+int SpoolerFailureNumber(std::string_view message) {
+  // CUPS lp: "No default destination.", "The printer or class does not
+  // exist.", "scheduler not responding."
+  const bool no_printer = Contains(message, "No default destination") ||
+                          Contains(message, "does not exist") ||
+                          Contains(message, "not responding");
+  return no_printer ? err::DeviceUnavailable : err::DeviceFault;
+}
+
+}  // namespace vx::platform
