@@ -10,7 +10,9 @@ namespace {
 
 const std::string kFixtures = VX_FIXTURES_DIR;
 
+// Each run pages through the introductory help first, to reach TOP.
 struct MenuRun : ::testing::Test {
+  MenuRun() { h.PassIntro(); }
   ScopedDirectory dir{kFixtures + "/startup"};
   Harness h;
 };
@@ -113,6 +115,7 @@ TEST_F(MenuRun, KeysThatMeanNothingChangeNothing) {
   h.RunProgram();
   const std::string before = h.Dump();
   Harness again;
+  again.PassIntro();
   again.Type("0569aZ \t");
   again.Press(Enter()).Press(F(1)).Press(F(10)).Press(Ext(72)).Press(Ext(80)).Press(Ext(71));
   again.RunProgram();
@@ -125,6 +128,7 @@ TEST_F(MenuRun, EscInSubmenuRestoresTopExactly) {
   const std::string top = h.Dump();
   for (const char* key : {"1", "2", "3", "4"}) {
     Harness walk;
+    walk.PassIntro();
     walk.Type(key).Press(Esc());
     walk.RunProgram();
     EXPECT_EQ(walk.Dump(), top) << "after submenu " << key;
@@ -143,10 +147,12 @@ TEST_F(MenuRun, EscAtTopAsksToQuitAndCancelReturnsToTop) {
                              std::string(25, ' ') + "║    <O>k          <C>ancel   ║",
                              std::string(25, ' ') + "╚═════════════════════════════╝"}));
   Harness top;
+  top.PassIntro();
   top.RunProgram();
   // Quit cancelled from TOP shows TOP again, even after MAIN was used.
   for (const char* prefix : {"", "1\x1b"}) {
     Harness cancel;
+    cancel.PassIntro();
     cancel.Type(prefix).Press(Esc()).Type("c");
     cancel.RunProgram();
     EXPECT_EQ(cancel.Dump(), top.Dump()) << "prefix " << prefix;
@@ -157,6 +163,7 @@ TEST_F(MenuRun, QuitFromMainCancelledShowsMainOverTop) {
   h.Type("1");
   h.RunProgram();
   Harness cancel;
+  cancel.PassIntro();
   cancel.Type("14").Press(Esc());
   cancel.RunProgram();
   EXPECT_EQ(cancel.Dump(), h.Dump());
@@ -165,6 +172,7 @@ TEST_F(MenuRun, QuitFromMainCancelledShowsMainOverTop) {
 TEST_F(MenuRun, QuitConfirmedEndsWithBlankScreen) {
   for (const char* keys : {"\x1bo", "14O", "14\r"}) {
     Harness quit;
+    quit.PassIntro();
     quit.Type(keys);
     EXPECT_TRUE(quit.RunProgram()) << keys;
     for (int r = 1; r <= 25; ++r) ASSERT_TRUE(RowsAre(quit, r, {""})) << keys;
@@ -178,6 +186,7 @@ TEST_F(MenuRun, UnitsMarkerFollowsTheChoiceAndMenuStays) {
   EXPECT_EQ(h.Span(9, 29, 40), " 2)►Metric  ");
   EXPECT_EQ(h.program.CurrentUnits, profile::UnitSystem::Metric);
   Harness back;
+  back.PassIntro();
   back.Type("321");
   back.RunProgram();
   EXPECT_EQ(back.Span(8, 29, 40), " 1)►English ");

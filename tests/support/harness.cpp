@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "help/help_page.h"
+#include "help/help_topic_offsets.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
 #include "screen/menu_box.h"
@@ -23,6 +25,19 @@ std::vector<platform::Key> Keys(std::string_view chars) {
 
 Harness::Harness() = default;
 Harness::~Harness() = default;
+
+Harness& Harness::PassIntro() {
+  platform::TextFile file("VX100D.HLP");
+  int topic = 1;
+  for (int page = 0; page < help::kHelpTopicCount; ++page) {
+    const help::HelpPage shown = help::ReadHelpPage(file, help::kHelpTopicOffsets.at(topic));
+    Type("N");
+    if (shown.link == help::kEndOfSequence) return *this;
+    topic = shown.link;
+  }
+  ADD_FAILURE() << "the introductory help never reaches its last page";
+  return *this;
+}
 
 bool Harness::Run(const std::function<void(Program&)>& body) {
   try {

@@ -38,6 +38,10 @@ struct Harness {
   Harness& Type(std::string_view chars) { terminal.Type(chars); return *this; }
   Harness& Press(const platform::Key& k) { terminal.Feed(k); return *this; }
   Harness& Press(const std::vector<platform::Key>& ks) { terminal.Feed(ks); return *this; }
+  // Feeds the N presses that page through the introductory help shown at
+  // start-up (its length is read from VX100D.HLP in the current
+  // directory), so that the next key reaches the TOP menu.
+  Harness& PassIntro();
 
   // Runs `body` until the script runs out (ScriptExhausted), or until it
   // returns; returns true if the script ran out.
