@@ -8,6 +8,7 @@ packages=(
   libncurses-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libvterm-dev
+  cups-client
   clang libclang-rt-14-dev
 )
 
