@@ -1,0 +1,167 @@
+// The help viewer in a real terminal: the introduction at start-up, and
+// printing a page through stand-in spooler commands on PATH.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "pty_session.h"
+#include "screen_assertions.h"
+#include "screens.h"
+
+namespace vx::e2e {
+namespace {
+
+using screens::TopMenu;
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+std::string Centred(const std::string& title) {
+  return std::string(40 - title.size() / 2, ' ') + title;
+}
+
+// Pages through the introduction with N until the TOP menu shows.
+::testing::AssertionResult PassIntro(PtySession& s) {
+  if (!ShowsText(s, "Welcome to Velthorix")) {
+    return ::testing::AssertionFailure() << "no introduction:\n" << s.Dump();
+  }
+  for (int page = 0; page < 10; ++page) {
+    const std::string title = s.Row(3);
+    const bool last = Contains(s.Row(23), "<Q>uit");
+    s.Send("N");
+    if (last) return ShowsRows(s, 5, TopMenu());
+    if (!s.WaitUntil([&] { return s.Row(3) != title; })) {
+      return ::testing::AssertionFailure() << "N did not turn the page:\n" << s.Dump();
+    }
+  }
+  return ::testing::AssertionFailure() << "the introduction has no last page";
+}
+
+TEST(StartUpHelp, IntroductionCannotBeLeftBeforeItsLastPage) {
+  PtySession s;
+  ASSERT_TRUE(ShowsRows(s, 3, {Centred("Welcome to Velthorix")}));
+  EXPECT_TRUE(ShowsColours(s, 3, {"R"}));
+  EXPECT_TRUE(ShowsText(s, "<P>rint"));
+  EXPECT_FALSE(Contains(s.Row(23), "<Q>uit"));
+  // Neither Q nor ESC leaves the first page: the N after them still turns
+  // a help page (at the TOP menu it would do nothing).
+  const std::string first = s.Row(3);
+  s.Send("q");
+  s.Send("Q");
+  s.Send("\x1b");
+  s.Settle();
+  s.Send("N");
+  EXPECT_TRUE(s.WaitUntil([&] { return s.Row(3) != first && s.Colours(3) == std::string(80, 'R'); }))
+      << s.Dump();
+  EXPECT_TRUE(PassIntro(s));
+  EXPECT_TRUE(ShowsRows(s, 16, std::vector<std::string>(9, "")));
+}
+
+// A temporary directory put first on PATH, holding a stand-in `lp`.
+struct StandInSpooler {
+  std::string dir;
+  std::string old_path;
+
+  explicit StandInSpooler(const std::string& body) {
+    char pattern[] = "/tmp/vx_lp_XXXXXX";
+    dir = mkdtemp(pattern);
+    if (!body.empty()) {
+      std::ofstream(dir + "/lp") << "#!/bin/sh\n" << body << "\n";
+      chmod((dir + "/lp").c_str(), 0755);
+    }
+    old_path = getenv("PATH") ? getenv("PATH") : "";
+    setenv("PATH", (dir + ":" + old_path).c_str(), 1);
+  }
+  ~StandInSpooler() {
+    setenv("PATH", old_path.c_str(), 1);
+    unlink((dir + "/lp").c_str());
+    unlink((dir + "/job").c_str());
+    rmdir(dir.c_str());
+  }
+  std::string Job() const {
+    std::ifstream in(dir + "/job", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+};
+
+// From the TOP menu: the help index, then P and O.
+void PrintTheIndex(PtySession& s) {
+  s.Send("43");
+  ASSERT_TRUE(ShowsRows(s, 3, {Centred("The help index")}));
+  s.Send("P");
+  ASSERT_TRUE(ShowsText(s, "Prepare printer."));
+  s.Send("O");
+}
+
+TEST(HelpPrinting, PageGoesToTheSpoolerAsTwentyLinesOf79AndAFormFeed) {
+  StandInSpooler lp("cat > \"$(dirname \"$0\")/job.part\" && mv \"$(dirname \"$0\")/job.part\" \"$(dirname \"$0\")/job\"");
+  PtySession s;
+  ASSERT_TRUE(PassIntro(s));
+  s.Send("43");
+  ASSERT_TRUE(ShowsRows(s, 3, {Centred("The help index")}));
+  s.Settle();
+  const std::string page_before = s.Dump();
+  s.Send("P");
+  ASSERT_TRUE(ShowsText(s, "Prepare printer."));
+  s.Send("O");
+  EXPECT_TRUE(ShowsText(s, "Done!"));
+  ASSERT_TRUE(s.WaitUntil([&] { return !lp.Job().empty(); })) << "no job reached the spooler";
+
+  const std::string job = lp.Job();
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = job.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(job.substr(start, end - start));
+  }
+  EXPECT_EQ(start, job.size()) << "the job ends with a line end";
+  ASSERT_EQ(lines.size(), 21u) << job;
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(lines[i].size(), 79u) << "line " << i + 1;
+  EXPECT_EQ(lines[20], "\f");
+  std::string title = Centred("The help index");
+  title.resize(79, ' ');
+  EXPECT_EQ(lines[0], title);
+
+  // "Done!" goes after two seconds and the page is as it was.
+  EXPECT_TRUE(s.WaitUntil([&] { return s.Dump() == page_before; })) << s.Dump();
+}
+
+struct Failure {
+  const char* name;
+  const char* body;  // the stand-in's script; empty: no lp on PATH at all
+  const char* message;
+};
+
+class FailingSpooler : public ::testing::TestWithParam<Failure> {};
+
+TEST_P(FailingSpooler, ShowsTheErrorThenTheTopMenu) {
+  StandInSpooler lp(GetParam().body);
+  if (std::string(GetParam().body).empty()) setenv("PATH", lp.dir.c_str(), 1);
+  PtySession s;
+  ASSERT_TRUE(PassIntro(s));
+  PrintTheIndex(s);
+  EXPECT_TRUE(ShowsText(s, "ERROR"));
+  EXPECT_TRUE(ShowsText(s, GetParam().message));
+  EXPECT_TRUE(ShowsText(s, "Press any key"));
+  s.Send(" ");
+  EXPECT_TRUE(ShowsRows(s, 5, TopMenu()));
+  EXPECT_TRUE(ShowsRows(s, 16, std::vector<std::string>(9, "")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spoolers, FailingSpooler,
+    ::testing::Values(
+        Failure{"NoPrinter", "echo 'lp: Error - No default destination.' >&2; exit 1",
+                "Device unavailable"},
+        Failure{"JobRefused",
+                "cat > /dev/null; echo 'lp: Destination \"x\" is not accepting jobs.' >&2; exit 1",
+                "Device fault"},
+        Failure{"NoLpCommand", "", "Device unavailable"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vx::e2e
