@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "intro.h"
 #include "pty_session.h"
 #include "screen_assertions.h"
 #include "screens.h"
@@ -23,23 +24,6 @@ bool Contains(const std::string& text, const std::string& part) {
 
 std::string Centred(const std::string& title) {
   return std::string(40 - title.size() / 2, ' ') + title;
-}
-
-// Pages through the introduction with N until the TOP menu shows.
-::testing::AssertionResult PassIntro(PtySession& s) {
-  if (!ShowsText(s, "Welcome to Velthorix")) {
-    return ::testing::AssertionFailure() << "no introduction:\n" << s.Dump();
-  }
-  for (int page = 0; page < 10; ++page) {
-    const std::string title = s.Row(3);
-    const bool last = Contains(s.Row(23), "<Q>uit");
-    s.Send("N");
-    if (last) return ShowsRows(s, 5, TopMenu());
-    if (!s.WaitUntil([&] { return s.Row(3) != title; })) {
-      return ::testing::AssertionFailure() << "N did not turn the page:\n" << s.Dump();
-    }
-  }
-  return ::testing::AssertionFailure() << "the introduction has no last page";
 }
 
 TEST(StartUpHelp, IntroductionCannotBeLeftBeforeItsLastPage) {

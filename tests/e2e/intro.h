@@ -1,0 +1,37 @@
+// Start-up shows the introductory help before the TOP menu, and only its
+// last page lets the reader go on: cases that begin at the TOP menu page
+// through it first.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "pty_session.h"
+#include "screen_assertions.h"
+#include "screens.h"
+
+namespace vx::e2e {
+
+// Presses N on each page of the introduction until the TOP menu shows.
+inline ::testing::AssertionResult PassIntro(PtySession& s) {
+  auto on_key_bar = [&](const char* key) {
+    return s.Row(23).find(key) != std::string::npos;
+  };
+  if (!s.WaitUntil([&] { return on_key_bar("<N>ext"); })) {
+    return ::testing::AssertionFailure() << "no introduction:\n" << s.Dump();
+  }
+  for (int page = 0; page < 10; ++page) {
+    s.Settle();  // the whole page has arrived, key bar included
+    const std::string title = s.Row(3);
+    const bool last = on_key_bar("<Q>uit");
+    s.Send("N");
+    if (last) return ShowsRows(s, 5, screens::TopMenu());
+    if (!s.WaitUntil([&] { return s.Row(3) != title; })) {
+      return ::testing::AssertionFailure() << "N did not turn the page:\n" << s.Dump();
+    }
+  }
+  return ::testing::AssertionFailure() << "the introduction has no last page";
+}
+
+}  // namespace vx::e2e
