@@ -30,9 +30,7 @@ void BM_HelpPageShown(benchmark::State& state) {
     test::FakeSystem system;
     Program p(console, keyboard, system);
     p.ProgramDir = system.CurrentDirectory();
-    for (std::size_t i = 0; i < help::kHelpTopicOffsets.size(); ++i) {
-      p.Knowledge.HelpTopicOffsets[i] = help::kHelpTopicOffsets[i];
-    }
+    p.Knowledge.HelpTopicOffsets = help::kHelpTopicOffsets;
     screen::FillBoxChars(p);
     try {
       help::ShowHelp(p, 11, 1);

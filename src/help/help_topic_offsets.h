@@ -2,17 +2,17 @@
 // its title line, 0 for a topic that does not exist. The numbers are
 // computed from the help file at build time (cmake/compute_help_offsets.cmake
 // reads the "@topic N" marker line before each title), so they always match
-// the file laid beside the program.
+// the file laid beside the program. Positions fit 16 bits: the build
+// refuses a help file whose topics start past byte 32767.
 #pragma once
 
 #include <array>
-#include <cstdint>
 
 namespace vx::help {
 
 inline constexpr int kHelpTopicCount = 35;
 
-inline constexpr std::array<std::int16_t, kHelpTopicCount> kHelpTopicOffsets = {
+inline constexpr std::array<int, kHelpTopicCount> kHelpTopicOffsets = {
 #include "help/help_topic_offsets.inc"
 };
 

@@ -89,7 +89,7 @@ PageKeys DrawKeyBar(Program& p, int quit_flag, int link) {
 
 // Reads the topic on top of the stack afresh from the help file and shows it.
 PageKeys ShowPage(Program& p, int quit_flag) {
-  platform::TextFile file(kHelpFile);
+  platform::TextFile file = platform::TextFile::Open(kHelpFile);
   ClearHelpText(p);
   p.HelpChoiceCount = 0;
   const HelpPage page = ReadHelpPage(file, TopicPosition(p, p.HelpStack[p.HelpDepth]));

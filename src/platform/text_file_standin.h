@@ -12,6 +12,7 @@ namespace vx::platform {
 
 class TextFile {
  public:
+  static TextFile Open(const std::string& name) { return TextFile(name); }
   explicit TextFile(const std::string& name) : name_(name), in_(name, std::ios::binary) {
     if (!in_) throw DeviceError(ErrorNumberFromErrno(errno), name);
   }

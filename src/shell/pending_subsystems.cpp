@@ -19,9 +19,7 @@ void Interrogate(Program&) {}
 // Until the knowledge files are read, start-up still fills the help
 // topic positions, which the help viewer needs from the first screen on.
 void LoadKnowledgeBase(Program& p) {
-  for (std::size_t i = 0; i < help::kHelpTopicOffsets.size(); ++i) {
-    p.Knowledge.HelpTopicOffsets[i] = help::kHelpTopicOffsets[i];
-  }
+  p.Knowledge.HelpTopicOffsets = help::kHelpTopicOffsets;
 }
 }  // namespace vx::interrogation
 

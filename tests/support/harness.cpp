@@ -27,7 +27,7 @@ Harness::Harness() = default;
 Harness::~Harness() = default;
 
 Harness& Harness::PassIntro() {
-  platform::TextFile file("VX100D.HLP");
+  platform::TextFile file = platform::TextFile::Open("VX100D.HLP");
   int topic = 1;
   for (int page = 0; page < help::kHelpTopicCount; ++page) {
     const help::HelpPage shown = help::ReadHelpPage(file, help::kHelpTopicOffsets.at(topic));
