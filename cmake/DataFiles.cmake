@@ -1,6 +1,6 @@
 # Lays the program's data files beside the binary in the build tree.
-# The help file is also what start-up looks for to accept its start
-# directory (a VX*.* file must be there).
+# The help file stands in until the real help text is written; it lets the
+# start-up find its start directory (it looks for a VX*.* file there).
 set(VX_DATA_FILES ${CMAKE_SOURCE_DIR}/knowledge/VX100D.HLP)
 set(VX_DATA_OUTPUTS)
 foreach(f ${VX_DATA_FILES})
