@@ -1,6 +1,9 @@
 // The help that comes with the program, as start-up and the menus open it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "support/harness.h"
 #include "support/help_fixture.h"
 
@@ -86,6 +89,34 @@ TEST_F(ProgramHelp, PrintingARealPageSendsItsTitleAndText) {
   EXPECT_EQ(printer.lines[0], Centred("The help index").substr(0, 79));
   for (const auto& line : printer.lines) EXPECT_EQ(line.size(), 79u);
   EXPECT_EQ(printer.form_feeds, 1);
+}
+
+// Start-up in a directory holding everything but the help file (and some
+// other VX*.* file, so that start-up accepts the directory).
+TEST(ProgramWithoutHelp, StartUpReportsFileNotFoundThenShowsTop) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("vx_nohelp_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  for (const auto& entry : fs::directory_iterator(kStartup)) {
+    if (entry.path().filename() != "VX100D.HLP") fs::copy_file(entry.path(), dir / entry.path().filename());
+  }
+  std::ofstream(dir / "VX.TXT") << "not the help file\n";
+  {
+    ScopedDirectory cwd(dir.string());
+    Harness h;
+    EXPECT_FALSE(h.RunProgram());
+    EXPECT_TRUE(RowsAre(h, 11, {std::string(25, ' ') + "║                             ║",
+                                std::string(25, ' ') + "║       File not found        ║"}));
+    EXPECT_EQ(h.Span(9, 26, 56), "║            ERROR            ║");
+    EXPECT_EQ(h.terminal.bells(), 1);
+
+    Harness after;
+    after.Type(" ");
+    after.RunProgram();
+    EXPECT_EQ(after.Span(5, 27, 54), "╔═TOP══════════════════════╗");
+    EXPECT_EQ(after.Span(8, 26, 55), " ║ 2) Project               ║ ") << "the ERROR box is gone";
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace
