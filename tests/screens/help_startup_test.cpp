@@ -1,5 +1,6 @@
 // The help that comes with the program, as start-up and the menus open it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
