@@ -261,8 +261,10 @@ TEST_F(Form, KeysOutsideAFieldsRangeAreIgnored) {
   EXPECT_EQ(HeightArea(), " 123  ");
   EXPECT_EQ(WeightArea(), " 009  ");
   EXPECT_EQ(SexArea(), " " + kGlyph + "      ") << "still waiting on the sex field";
-  EXPECT_TRUE(RowsAre(h, 8, Indent24({"║ Name: " + NameArea() + " ║"})))
-      << "Backspace on the empty field left the label alone";
+  // Backspace on the empty field left the label and its colours alone.
+  EXPECT_TRUE(RowsAre(h, 8, Indent24({"║ Name:  abcdefghijklmnopqrs   ║"})));
+  EXPECT_TRUE(ColoursAre(h, 8, {std::string(24, '.') + std::string(8, 'R') +
+                                std::string(22, '.') + "RR."}));
 
   // The same keys, then F1: what is stored is what the screen showed.
   Harness again;
