@@ -1,22 +1,22 @@
 #include "interrogation/knowledge_base.h"
 
-#include <algorithm>
-
 #include "program.h"
 
 namespace vx::interrogation {
 
 int HexValue(std::string_view text) {
-  // A double holds every sum the formula can reach for any practical
-  // length; the clamp keeps a text that is no field at all harmless.
-  double value = 0, weight = 1;
-  for (std::size_t i = text.size(); i-- > 0;) {
-    const int code = static_cast<unsigned char>(text[i]);
-    const int digit = code > 57 ? code - 55 : code - 48;
-    value += digit * weight;
-    weight *= 16;
+  // The sum of digit x 16^distance, taken from the left (Horner's rule),
+  // which is the same sum. Once it leaves the 16-bit range it never comes
+  // back: each step multiplies it by 16 and adds a digit of at most 200 in
+  // size. So a text that is no field at all stops there, clamped.
+  long value = 0;
+  for (char c : text) {
+    const int code = static_cast<unsigned char>(c);
+    value = value * 16 + (code > 57 ? code - 55 : code - 48);
+    if (value > 32767) return 32767;
+    if (value < -32768) return -32768;
   }
-  return static_cast<int>(std::clamp(value, -32768.0, 32767.0));
+  return static_cast<int>(value);
 }
 
 int WeightClass(const KnowledgeBase& kb, int sex, int height_inches, int weight_pounds) {

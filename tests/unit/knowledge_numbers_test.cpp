@@ -23,6 +23,8 @@ TEST(HexValue, AnyTextGivesABoundedNumber) {
   EXPECT_EQ(HexValue(" "), -16);
   EXPECT_EQ(HexValue("FFFFFFFFFFFFFFFFFFFF"), 32767);
   EXPECT_EQ(HexValue("\x01\x01\x01\x01\x01\x01\x01\x01"), -32768);
+  EXPECT_EQ(HexValue(std::string(400, '\xFF')), 32767);  // no overflow on the way
+  EXPECT_EQ(HexValue("\x01" + std::string(400, '\xFF')), -32768);
 }
 
 TEST(HeightWeightFields, DecimalValueOfTheFieldsBeginning) {
