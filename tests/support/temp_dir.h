@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
