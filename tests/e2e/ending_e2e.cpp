@@ -42,6 +42,47 @@ INSTANTIATE_TEST_SUITE_P(
                       Ending{"Abort", SIGABRT, nullptr, KilledBy(SIGABRT)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct StartUpFailure {
+  const char* name;
+  SessionOptions options;
+  ExitStatus expected;
+  const char* report;
+};
+
+class FailingStartUp : public ::testing::TestWithParam<StartUpFailure> {};
+
+// A fatal error before the first screen leaves the terminal as it was:
+// the report stands on the shell's screen, nothing else.
+TEST_P(FailingStartUp, ReportsWithoutTakingTheTerminal) {
+  const auto& f = GetParam();
+  PtySession s(f.options);
+  EXPECT_TRUE(EndsWith(s, f.expected));
+  EXPECT_EQ(ScreenText(s), std::string(f.report) + " ") << s.Dump();
+  EXPECT_FALSE(s.alternate_screen_used());
+  EXPECT_TRUE(s.in_shell_mode());
+}
+
+SessionOptions WithoutDataFiles() {
+  SessionOptions o;
+  o.data_files = std::vector<std::string>{};
+  return o;
+}
+
+SessionOptions OnTerminalType(const char* term) {
+  SessionOptions o;
+  o.term = term;
+  return o;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, FailingStartUp,
+    ::testing::Values(
+        StartUpFailure{"NoDataFiles", WithoutDataFiles(), Exited(2),
+                       "velthorix: File not found: VX*.*"},
+        StartUpFailure{"UnknownTerminalType", OnTerminalType("no-such-terminal"), Exited(1),
+                       "velthorix: cannot use the terminal of type no-such-terminal"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Ending, HangUpEndsTheProgram) {
   PtySession s;
   ASSERT_TRUE(ShowsRows(s, 5, screens::TopMenu()));

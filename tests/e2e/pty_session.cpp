@@ -102,7 +102,10 @@ int ColourIndex(const VTermColor& c) {
 struct VTermHooks {
   static int SetTermProp(VTermProp prop, VTermValue* value, void* user) {
     auto* s = static_cast<PtySession*>(user);
-    if (prop == VTERM_PROP_ALTSCREEN) s->alternate_screen_ = value->boolean;
+    if (prop == VTERM_PROP_ALTSCREEN) {
+      s->alternate_screen_ = value->boolean;
+      s->alternate_screen_used_ = s->alternate_screen_used_ || value->boolean;
+    }
     if (prop == VTERM_PROP_CURSORVISIBLE) s->cursor_visible_ = value->boolean;
     return 1;
   }

@@ -100,6 +100,8 @@ class PtySession {
   std::string Colours(int row) const;
   std::string Dump() const;  // every row, numbered
   bool alternate_screen() const { return alternate_screen_; }
+  // Whether the program ever switched to the alternate screen.
+  bool alternate_screen_used() const { return alternate_screen_used_; }
   // Whether the terminal is in the mode a shell expects: lines edited by
   // the terminal and typed characters echoed.
   bool in_shell_mode() const;
@@ -123,6 +125,7 @@ class PtySession {
   VTerm* vt_ = nullptr;
   VTermScreen* screen_ = nullptr;
   bool alternate_screen_ = false;
+  bool alternate_screen_used_ = false;
   bool cursor_visible_ = true;
   std::size_t bytes_received_ = 0;
 };
