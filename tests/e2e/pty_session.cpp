@@ -25,7 +25,6 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-const char* const kProgram = VX_PROGRAM;
 const char* const kDataDir = VX_DATA_DIR;
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -69,7 +68,7 @@ ExitStatus StatusFrom(int raw) {
   unsetenv("COLUMNS");
   const rlimit no_core{0, 0};
   setrlimit(RLIMIT_CORE, &no_core);
-  execl(kProgram, "velthorix", static_cast<char*>(nullptr));
+  execl(options.program.c_str(), options.program.c_str(), static_cast<char*>(nullptr));
   _exit(127);
 }
 
@@ -123,6 +122,9 @@ namespace {
 const VTermScreenCallbacks kScreenCallbacks = {
     nullptr, nullptr, nullptr, VTermHooks::SetTermProp, nullptr, nullptr, nullptr, nullptr};
 }  // namespace
+
+std::string ProgramPath() { return VX_PROGRAM; }
+std::string ProbePath() { return VX_PROBE; }
 
 std::vector<std::string> BuiltDataFiles() {
   std::vector<std::string> out;
@@ -303,6 +305,12 @@ std::string PtySession::Colours(int row) const {
     else out += '?';
   }
   return out;
+}
+
+std::pair<int, int> PtySession::cursor_position() const {
+  VTermPos pos{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+  return {pos.row + 1, pos.col + 1};
 }
 
 bool PtySession::in_shell_mode() const {

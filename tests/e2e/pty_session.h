@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct VTerm;
@@ -25,8 +26,12 @@ inline constexpr std::chrono::milliseconds kDeadline = 10s;
 
 // The program's data files as laid beside the binary in the build tree.
 std::vector<std::string> BuiltDataFiles();
+// The built program, and the probe around the terminal backend alone.
+std::string ProgramPath();
+std::string ProbePath();
 
 struct SessionOptions {
+  std::string program = ProgramPath();
   int columns = 80;
   int rows = 25;
   std::string term = "xterm-256color";
@@ -106,6 +111,8 @@ class PtySession {
   // the terminal and typed characters echoed.
   bool in_shell_mode() const;
   bool cursor_visible() const { return cursor_visible_; }
+  // The cursor's row and column, 1-based.
+  std::pair<int, int> cursor_position() const;
   // Bytes the program has written to the terminal so far.
   std::size_t bytes_received() const { return bytes_received_; }
 
