@@ -258,6 +258,10 @@ void CursesTerminal::State::Paint() {
     PaintNotice(LINES, COLS);
     return;
   }
+  // The cursor is hidden while cells change and shown only once it stands
+  // in its place, so it never flickers across the screen.
+  const bool show_cursor = cursor.visible && cursor.row <= rows;
+  if (!show_cursor) SetCursorShown(0);
   if (!drawn_valid) werase(stdscr);  // a larger terminal shows blanks around
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < kColumns; ++c) {
@@ -269,13 +273,9 @@ void CursesTerminal::State::Paint() {
   }
   drawn_valid = true;
   shown_current = true;
-  if (cursor.visible && cursor.row <= rows) {
-    wmove(stdscr, cursor.row - 1, cursor.column - 1);
-    SetCursorShown(1);
-  } else {
-    SetCursorShown(0);
-  }
+  if (show_cursor) wmove(stdscr, cursor.row - 1, cursor.column - 1);
   wrefresh(stdscr);
+  if (show_cursor) SetCursorShown(1);
 }
 
 void CursesTerminal::State::TakeSignals() {

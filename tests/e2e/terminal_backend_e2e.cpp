@@ -124,8 +124,10 @@ TEST(Backend, ShowsTheCursorWhereTheConsoleHasIt) {
   ASSERT_TRUE(ProbeReady(s));
   EXPECT_FALSE(s.cursor_visible());
   s.Send("c");
-  EXPECT_TRUE(s.WaitUntil([&] { return s.cursor_visible(); }));
-  EXPECT_EQ(s.cursor_position(), (std::pair<int, int>{14, 40}));
+  const std::pair<int, int> where{14, 40};
+  EXPECT_TRUE(s.WaitUntil([&] { return s.cursor_visible() && s.cursor_position() == where; }))
+      << "cursor " << (s.cursor_visible() ? "shown" : "hidden") << " at "
+      << s.cursor_position().first << ", " << s.cursor_position().second;
 }
 
 TEST(Backend, GivesTheTerminalToAShellAndTakesItBack) {
