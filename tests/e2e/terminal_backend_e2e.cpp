@@ -119,6 +119,31 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"TypedAccent", "\xc3\xa9", "key 130"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct TimedWait {
+  const char* name;
+  const char* typed;  // right after the w that starts the wait
+  const char* shown;
+};
+
+class BackendTimedWait : public ::testing::TestWithParam<TimedWait> {};
+
+// A wait with a time limit (the program's pauses) ends with nothing when
+// no key comes, or with the key, also one that needed the quiet time.
+TEST_P(BackendTimedWait, EndsWithTheKeyOrNothing) {
+  PtySession s(Probe());
+  ASSERT_TRUE(ProbeReady(s));
+  s.Send(std::string("w") + GetParam().typed);
+  EXPECT_TRUE(ShowsRows(s, 18, {GetParam().shown}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, BackendTimedWait,
+    ::testing::Values(TimedWait{"NoKey", "", "wait ended without a key"},
+                      TimedWait{"Letter", "x", "wait ended by key 120"},
+                      TimedWait{"FunctionKey", "\x1b[12~", "wait ended by key 0 60"},
+                      TimedWait{"LoneEsc", "\x1b", "wait ended by key 27"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Backend, ShowsTheCursorWhereTheConsoleHasIt) {
   PtySession s(Probe());
   ASSERT_TRUE(ProbeReady(s));

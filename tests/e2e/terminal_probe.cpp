@@ -7,10 +7,12 @@
 // 1; row 12 the 16 backgrounds, column 1 + b in background b with
 // foreground 15 - b; row 14 the last key as "key" and its codes.
 // Keys: q ends, s runs a shell command meanwhile, c shows the cursor at
-// row 14, column 40.
+// row 14, column 40, w waits 300 ms for a key and says on row 18 how the
+// wait ended.
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <string>
 
 #include "platform/console.h"
@@ -38,10 +40,9 @@ void Draw(Console& console) {
   console.SetColours(7, 0);
 }
 
-void ShowKey(Console& console, const Key& key) {
-  std::string text = "key";
+void ShowKey(Console& console, int row, std::string text, const Key& key) {
   for (unsigned char c : key) text += " " + std::to_string(c);
-  console.Locate(14, 1);
+  console.Locate(row, 1);
   console.Write(text + std::string(30, ' '));
 }
 
@@ -68,8 +69,12 @@ int main() {
       } else if (key == "c") {
         console.Locate(14, 40);
         console.ShowCursor();
+      } else if (key == "w") {
+        const auto within = terminal.NextKey(std::chrono::milliseconds(300));
+        if (within) ShowKey(console, 18, "wait ended by key", *within);
+        else ShowKey(console, 18, "wait ended without a key", {});
       } else {
-        ShowKey(console, key);
+        ShowKey(console, 14, "key", key);
       }
     }
   } catch (const TerminationRequested& e) {
