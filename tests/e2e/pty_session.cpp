@@ -66,6 +66,8 @@ ExitStatus StatusFrom(int raw) {
   setenv("LC_ALL", options.locale.c_str(), 1);
   unsetenv("LINES");
   unsetenv("COLUMNS");
+  // Under the sanitizers: a known leak inside ncurses is not the program's.
+  setenv("LSAN_OPTIONS", "suppressions=" VX_LSAN_SUPPRESSIONS ":print_suppressions=0", 0);
   const rlimit no_core{0, 0};
   setrlimit(RLIMIT_CORE, &no_core);
   execl(options.program.c_str(), options.program.c_str(), static_cast<char*>(nullptr));
