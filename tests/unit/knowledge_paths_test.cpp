@@ -318,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"smoker, hoarse for a month", "Hoarseness", With(Man(40), "", "a"),
              {"more than 3 weeks"}, "growth", kUrgent},
         Case{"barking cough in a toddler", "Hoarseness", Woman(2),
-             {"barking cough"}, "croup", kUrgent},
+             {"barking cough"}, "croup", kSoon},
         Case{"after a cold", "Hoarseness", Woman(30),
              {"cold, cough or sore throat"}, "laryngitis", kSelfCare},
         Case{"steroid inhaler", "Hoarseness", Man(35),
