@@ -1,7 +1,6 @@
 #include "interrogation/pair_table.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace vx::interrogation {
 
@@ -41,23 +40,17 @@ PairPacker::PairPacker(const PairTableEntries& pairs) : code_(256 * 256, 0) {
 }
 
 std::string PairPacker::Pack(std::string_view text, std::size_t keep) const {
+  // Left to right, a pair wherever one starts. That is already the fewest
+  // bytes: taking a pair never costs more than leaving its first character
+  // alone, since the text after one more character never packs smaller.
   keep = std::min(keep, text.size());
-  const std::size_t n = text.size();
-  auto pair_at = [&](std::size_t i) -> unsigned char {
-    return i + 1 < n ? CodeFor(static_cast<unsigned char>(text[i]),
-                               static_cast<unsigned char>(text[i + 1]))
-                     : 0;
-  };
-  // Fewest bytes from each position to the end, filled from the right.
-  std::vector<std::size_t> cost(n + 1, 0);
-  for (std::size_t i = n; i-- > keep;) {
-    cost[i] = cost[i + 1] + 1;
-    if (pair_at(i) && cost[i + 2] + 1 < cost[i]) cost[i] = cost[i + 2] + 1;
-  }
   std::string out(text.substr(0, keep));
-  for (std::size_t i = keep; i < n;) {
-    if (pair_at(i) && cost[i] == cost[i + 2] + 1) {
-      out += static_cast<char>(pair_at(i));
+  for (std::size_t i = keep; i < text.size();) {
+    const unsigned char code = i + 1 < text.size()
+        ? CodeFor(static_cast<unsigned char>(text[i]), static_cast<unsigned char>(text[i + 1]))
+        : 0;
+    if (code) {
+      out += static_cast<char>(code);
       i += 2;
     } else {
       out += text[i++];

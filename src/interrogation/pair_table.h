@@ -18,8 +18,8 @@ extern const std::array<std::string_view, kPairCount> kPairTable;
 // The built-in entries as the knowledge tables hold them.
 PairTableEntries BuiltInPairTable();
 
-// Packs plain text with a set of entries into as few bytes as possible:
-// each packed byte stands for two characters, every other character stands
+// Packs plain text with a set of entries into as few bytes as possible,
+// left to right: each packed byte stands for two characters, every other character stands
 // for itself. The first `keep` characters (a prefix field) are left as they
 // are. Entries that are not two characters long are skipped.
 class PairPacker {

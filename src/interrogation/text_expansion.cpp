@@ -71,8 +71,11 @@ std::vector<std::string> WrapText(std::string_view t, bool* broke_hard) {
     std::size_t i = kWrapScan;  // 1-based; past the end counts as not blank
     while (i > 0 && (i > t.size() || t[i - 1] != ' ')) --i;
     if (i == 0) {
+      // No blank to break at: a hard break after column 75, so the text
+      // is shown whole instead of the rule finding no end.
       if (broke_hard) *broke_hard = true;
       lines.emplace_back(t.substr(0, kWrapScan));
+      if (t.size() <= kWrapScan) return lines;
       t = t.substr(kWrapScan);
       continue;
     }
