@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/text_file_standin.h"
+#include "platform/text_file.h"
 
 namespace vx::help {
 

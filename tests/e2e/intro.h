@@ -9,11 +9,12 @@
 
 #include "pty_session.h"
 #include "screen_assertions.h"
-#include "screens.h"
 
 namespace vx::e2e {
 
-// Presses N on each page of the introduction until the TOP menu shows.
+// Presses N on each page of the introduction until it is gone and the
+// menu box stands in its place (the caller checks the box itself: its
+// glyphs depend on the terminal).
 inline ::testing::AssertionResult PassIntro(PtySession& s) {
   auto on_key_bar = [&](const char* key) {
     return s.Row(23).find(key) != std::string::npos;
@@ -26,7 +27,12 @@ inline ::testing::AssertionResult PassIntro(PtySession& s) {
     const std::string title = s.Row(3);
     const bool last = on_key_bar("<Q>uit");
     s.Send("N");
-    if (last) return ShowsRows(s, 5, screens::TopMenu());
+    if (last) {
+      if (s.WaitUntil([&] { return !on_key_bar("<H>elp") && s.Row(5).find_first_not_of(' ') != std::string::npos; })) {
+        return ::testing::AssertionSuccess();
+      }
+      return ::testing::AssertionFailure() << "the introduction did not end:\n" << s.Dump();
+    }
     if (!s.WaitUntil([&] { return s.Row(3) != title; })) {
       return ::testing::AssertionFailure() << "N did not turn the page:\n" << s.Dump();
     }
