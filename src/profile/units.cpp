@@ -9,4 +9,8 @@ void SelectUnitSystem(Program& p, int entry) {
   if (entry == 2) p.CurrentUnits = UnitSystem::Metric;
 }
 
+std::string_view FeverThresholdText(UnitSystem units) {
+  return units == UnitSystem::Metric ? "38\xF8 C)  " : "100\xF8 F) ";
+}
+
 }  // namespace vx::profile
