@@ -114,8 +114,8 @@ void WriteMark(Program& p, MarkPosition at, bool ticked) {
 // letter from A to `last` (either case) flips its bit and its mark. F1 is
 // tested after each read and before the key is acted on, so a key read in
 // the same pass as F1 is dropped.
-void TickLoop(Program& p, std::uint32_t& flags, char last,
-              MarkPosition (*mark)(int bit)) {
+template <typename Flags>
+void TickLoop(Program& p, Flags& flags, char last, MarkPosition (*mark)(int bit)) {
   for (;;) {
     const platform::Key key = platform::UpperKey(p.keyboard.ReadKey());
     if (platform::FirstCode(key) == platform::code::Enter) p.OkPressed = true;
@@ -123,14 +123,14 @@ void TickLoop(Program& p, std::uint32_t& flags, char last,
     const int code = platform::FirstCode(key);
     if (code < 'A' || code > last) continue;
     const int bit = code - 'A';
-    flags ^= std::uint32_t{1} << bit;
+    flags ^= static_cast<Flags>(Flags{1} << bit);
     WriteMark(p, mark(bit), (flags >> bit) & 1);
   }
 }
 
 // The form protocol around a list's key loop.
-void RunList(Program& p, std::uint32_t& flags, char last,
-             MarkPosition (*mark)(int bit)) {
+template <typename Flags>
+void RunList(Program& p, Flags& flags, char last, MarkPosition (*mark)(int bit)) {
   p.keyboard.AttachF1([&p] { p.OkPressed = true; });
   p.keyboard.EnableF1();
   TickLoop(p, flags, last, mark);
@@ -152,9 +152,7 @@ void HistoryChecklist(Program& p) {
     const bool offered = bit < kFirstChildBearingItem || p.ChildBearingAge;
     TextRow(p, 7 + bit, offered ? kHistoryItems[bit] : "");
   }
-  std::uint32_t flags = 0;
-  RunList(p, flags, p.ChildBearingAge ? 'K' : 'H', HistoryMark);
-  p.SubjectProfile.HistoryFlags = static_cast<std::uint16_t>(flags);
+  RunList(p, p.SubjectProfile.HistoryFlags, p.ChildBearingAge ? 'K' : 'H', HistoryMark);
 }
 
 void SymptomChecklist(Program& p) {
@@ -168,7 +166,7 @@ void SymptomChecklist(Program& p) {
   for (std::size_t i = 0; i < kSymptomRows.size(); ++i) {
     TextRow(p, 8 + static_cast<int>(i), kSymptomRows[i]);
   }
-  std::uint32_t& flags = p.SubjectProfile.SymptomFlags;
+  auto& flags = p.SubjectProfile.SymptomFlags;
   for (int bit = 0; bit < kSymptomCount; ++bit) {
     if ((flags >> bit) & 1) WriteMark(p, SymptomMark(bit), true);
   }
