@@ -59,22 +59,27 @@ void DrawPointer(Program& p, int selection, bool shown) {
   WriteAt(p, kFirstListRow + selection, kListColumn, shown ? Chr(16) : " ");
 }
 
-// A key as the list understands it: 'U' up, 'D' down, 'O' accept, 'C'
-// cancel, or 0 for a key that means nothing here.
-char Meaning(Program& p, const platform::Key& key) {
-  if (p.OkPressed) return 'O';
+enum class Action { None, Up, Down, Accept, Cancel };
+
+// What a key means to the list: the arrows move the pointer; Enter, F1
+// and O accept; ESC and C cancel; every other key means nothing.
+Action Meaning(const Program& p, const platform::Key& key) {
+  if (p.OkPressed) return Action::Accept;
   if (platform::IsExtended(key)) {
     switch (platform::ScanCode(key)) {
-      case platform::scan::Up: return 'U';
-      case platform::scan::Down: return 'D';
-      default: return 0;
+      case platform::scan::Up: return Action::Up;
+      case platform::scan::Down: return Action::Down;
+      default: return Action::None;
     }
   }
-  if (key.size() != 1) return 0;
-  if (key[0] == platform::code::Enter) return 'O';
-  if (key[0] == platform::code::Esc) return 'C';
-  const platform::Key upper = platform::UpperKey(key);
-  return upper[0] == 'O' || upper[0] == 'C' ? upper[0] : 0;
+  if (key.size() != 1) return Action::None;
+  if (key[0] == platform::code::Enter) return Action::Accept;
+  if (key[0] == platform::code::Esc) return Action::Cancel;
+  switch (platform::UpperKey(key)[0]) {
+    case 'O': return Action::Accept;
+    case 'C': return Action::Cancel;
+    default: return Action::None;
+  }
 }
 
 }  // namespace
@@ -96,26 +101,26 @@ int ChooseComplaint(Program& p) {
   int result = -1;
   for (bool done = false; !done;) {
     switch (Meaning(p, p.keyboard.ReadKey())) {
-      case 'U':
+      case Action::Up:
         if (selection > 0) {
           DrawPointer(p, selection, false);
           DrawPointer(p, --selection, true);
         }
         break;
-      case 'D':
+      case Action::Down:
         if (selection < kLastIndex) {
           DrawPointer(p, selection, false);
           DrawPointer(p, ++selection, true);
         }
         break;
-      case 'O':
+      case Action::Accept:
         result = selection;
         done = true;
         break;
-      case 'C':
+      case Action::Cancel:
         done = true;
         break;
-      default:
+      case Action::None:
         break;
     }
   }
