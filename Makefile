@@ -22,6 +22,9 @@ test: deps
 	cmake --preset asan -DVX_WERROR=$(WERROR)
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
+	cmake --preset fuzz -DVX_WERROR=$(WERROR)
+	cmake --build --preset fuzz -j $(JOBS)
+	scripts/run-fuzz.sh
 
 bench: build
 	@cd build/dev && ./bench/vx_bench

@@ -1,12 +1,10 @@
 #include "profile/checklists.h"
 
-#include <array>
-#include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/keys.h"
+#include "profile/checklist_items.h"
 #include "profile/units.h"
 #include "program.h"
 #include "screen/menu_box.h"
@@ -21,40 +19,30 @@ using screen::BoxChar;
 // character.
 constexpr int kLeft = 7;
 constexpr int kInterior = 66;
-constexpr int kMarkColumn = 14;        // the blank between "[ ]" of the left column
-constexpr int kRightMarkColumn = 48;   // ... and of the symptom list's right column
+constexpr int kMarkColumn = 14;       // inside "[ ]" of the left column
+constexpr int kRightMarkColumn = 48;  // ... and of the symptom list's right column
 
-constexpr std::array<std::string_view, 11> kHistoryItems{
-    " <a> [ ]The subject has been smoking",
-    " <b> [ ]The subject has been exposed to heavy second hand smoke.",
-    " <c> [ ]The subject has been drinking alcohol.",
-    " <d> [ ]The subject has been drinking alcohol heavily.",
-    " <e> [ ]The subject has been drinking a lot of coffee or tea.",
-    " <f> [ ]The subject has been taking medication.",
-    " <g> [ ]The subject has recently recovered from an illness.",
-    " <h> [ ]The subject is diabetic.",
-    " <i> [ ]The subject is pregnant.",
-    " <j> [ ]The subject has recently given birth.",
-    " <k> [ ]The subject is breastfeeding.",
-};
-// Items i-k: offered only for a female subject of child-bearing age.
-constexpr int kFirstChildBearingItem = 8;
+// An item as a list shows it: a blank, the letter between "<" and ">", a
+// blank, the brackets of its mark, the text.
+std::string ItemLine(int bit, std::string_view text) {
+  return std::string(" <") + ItemLetter(bit) + "> [ ]" + std::string(text);
+}
 
-// Rows 8-18 of the symptom list; row 7 carries the fever threshold.
-constexpr std::array<std::string_view, 11> kSymptomRows{
-    " <b> [ ]Headache                   <n> [ ]Recurrent headache      ",
-    " <c> [ ]Vomiting                   <o> [ ]Recurrent vomiting      ",
-    " <d> [ ]Cough                      <p> [ ]Persistant cough        ",
-    " <e> [ ]Sneezing                   <q> [ ]Runny or stuffy nose    ",
-    " <f> [ ]Sore throat                <r> [ ]Hoarseness              ",
-    " <g> [ ]Fatigue                    <s> [ ]Nausea                  ",
-    " <h> [ ]Diarrhea                   <t> [ ]Constipation            ",
-    " <i> [ ]Loss of appetite           <u> [ ]Abdominal pain          ",
-    " <j> [ ]Aching joints              <v> [ ]Rash                    ",
-    " <k> [ ]Unexplained weight loss    <w> [ ]Unexplained weight gain ",
-    " <l> [ ]Anxious or nervous         <x> [ ]Depression              ",
-};
-constexpr int kSymptomCount = 24;
+// Symptom rows: a-l on the left, 34 columns wide, m-x on the right, 32.
+constexpr int kSymptomRows = 12;
+constexpr int kLeftColumnWidth = 34;
+
+std::string PaddedTo(std::string s, int width) {
+  s.resize(width, ' ');
+  return s;
+}
+
+std::string SymptomRow(Program& p, int row) {
+  std::string left_text(kSymptomItemTexts[row]);
+  if (row == kFever) left_text += FeverThresholdText(p);
+  return PaddedTo(ItemLine(row, left_text), kLeftColumnWidth) +
+         ItemLine(row + kSymptomRows, kSymptomItemTexts[row + kSymptomRows]);
+}
 
 const std::string& Box(Program& p, BoxChar c) { return p.kit.BoxChars[c]; }
 
@@ -102,38 +90,37 @@ struct MarkPosition {
 MarkPosition HistoryMark(int bit) { return {7 + bit, kMarkColumn}; }
 
 MarkPosition SymptomMark(int bit) {
-  return bit < 12 ? MarkPosition{7 + bit, kMarkColumn}
-                  : MarkPosition{bit - 5, kRightMarkColumn};
+  return bit < kSymptomRows ? MarkPosition{7 + bit, kMarkColumn}
+                            : MarkPosition{7 + bit - kSymptomRows, kRightMarkColumn};
 }
 
 void WriteMark(Program& p, MarkPosition at, bool ticked) {
   screen::WriteAt(p, at.row, at.column, ticked ? "X" : " ");
 }
 
-// The key loop both lists share. Enter or F1 accepts and ESC cancels; a
-// letter from A to `last` (either case) flips its bit and its mark. F1 is
-// tested after each read and before the key is acted on, so a key read in
-// the same pass as F1 is dropped.
+// The key loop both lists share. Enter or F1 accepts and ESC cancels; the
+// letter of one of the first `items` items (either case) flips its bit
+// and its mark. F1 is tested after each read and before the key is acted
+// on, so a key read in the same pass as F1 is dropped.
 template <typename Flags>
-void TickLoop(Program& p, Flags& flags, char last, MarkPosition (*mark)(int bit)) {
+void TickLoop(Program& p, Flags& flags, int items, MarkPosition (*mark)(int bit)) {
   for (;;) {
     const platform::Key key = platform::UpperKey(p.keyboard.ReadKey());
     if (platform::FirstCode(key) == platform::code::Enter) p.OkPressed = true;
     if (p.OkPressed || platform::IsEsc(key)) return;
-    const int code = platform::FirstCode(key);
-    if (code < 'A' || code > last) continue;
-    const int bit = code - 'A';
-    flags ^= static_cast<Flags>(Flags{1} << bit);
-    WriteMark(p, mark(bit), (flags >> bit) & 1);
+    const int bit = platform::FirstCode(key) - 'A';
+    if (bit < 0 || bit >= items) continue;
+    flags ^= static_cast<Flags>(FlagValue(bit));
+    WriteMark(p, mark(bit), flags & FlagValue(bit));
   }
 }
 
 // The form protocol around a list's key loop.
 template <typename Flags>
-void RunList(Program& p, Flags& flags, char last, MarkPosition (*mark)(int bit)) {
+void RunList(Program& p, Flags& flags, int items, MarkPosition (*mark)(int bit)) {
   p.keyboard.AttachF1([&p] { p.OkPressed = true; });
   p.keyboard.EnableF1();
-  TickLoop(p, flags, last, mark);
+  TickLoop(p, flags, items, mark);
   p.keyboard.DisableF1();
   screen::NormalVideo(p);
   screen::ClearRows3to24(p);
@@ -148,29 +135,25 @@ void HistoryChecklist(Program& p) {
   screen::ReverseVideo(p);
   DrawFrame(p, 3, "RECENT/CURRENT SUBJECT HISTORY", 18);
   TextRow(p, 6, "");
-  for (int bit = 0; bit < static_cast<int>(kHistoryItems.size()); ++bit) {
+  for (int bit = 0; bit < kHistoryItemCount; ++bit) {
     const bool offered = bit < kFirstChildBearingItem || p.ChildBearingAge;
-    TextRow(p, 7 + bit, offered ? kHistoryItems[bit] : "");
+    TextRow(p, 7 + bit, offered ? ItemLine(bit, kHistoryItemTexts[bit]) : "");
   }
-  RunList(p, p.SubjectProfile.HistoryFlags, p.ChildBearingAge ? 'K' : 'H', HistoryMark);
+  const int offered = p.ChildBearingAge ? kHistoryItemCount : kFirstChildBearingItem;
+  RunList(p, p.SubjectProfile.HistoryFlags, offered, HistoryMark);
 }
 
 void SymptomChecklist(Program& p) {
   p.OkPressed = false;
-  const std::string_view fever = FeverThresholdText(p.CurrentUnits);
   screen::ClearRows3to24(p);
   screen::ReverseVideo(p);
   DrawFrame(p, 4, "CURRENT SYMPTOMS", 19);
-  TextRow(p, 7, std::string(" <a> [ ]Fever (body temp.>") + std::string(fever) +
-                    " <m> [ ]Recurrent fever         ");
-  for (std::size_t i = 0; i < kSymptomRows.size(); ++i) {
-    TextRow(p, 8 + static_cast<int>(i), kSymptomRows[i]);
-  }
+  for (int row = 0; row < kSymptomRows; ++row) TextRow(p, 7 + row, SymptomRow(p, row));
   auto& flags = p.SubjectProfile.SymptomFlags;
-  for (int bit = 0; bit < kSymptomCount; ++bit) {
-    if ((flags >> bit) & 1) WriteMark(p, SymptomMark(bit), true);
+  for (int bit = 0; bit < kSymptomItemCount; ++bit) {
+    if (flags & FlagValue(bit)) WriteMark(p, SymptomMark(bit), true);
   }
-  RunList(p, flags, 'X', SymptomMark);
+  RunList(p, flags, kSymptomItemCount, SymptomMark);
 }
 
 }  // namespace vx::profile

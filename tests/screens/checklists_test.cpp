@@ -217,13 +217,6 @@ TEST_F(Checklist, SymptomListLayoutInBothUnitSystems) {
   }
 }
 
-TEST_F(Checklist, FeverThresholdTextsAreEightCharacters) {
-  EXPECT_EQ(profile::FeverThresholdText(profile::UnitSystem::English), "100\xF8 F) ");
-  EXPECT_EQ(profile::FeverThresholdText(profile::UnitSystem::Metric), "38\xF8 C)  ");
-  EXPECT_EQ(profile::FeverThresholdText(profile::UnitSystem::English).size(), 8u);
-  EXPECT_EQ(profile::FeverThresholdText(profile::UnitSystem::Metric).size(), 8u);
-}
-
 // Where the mark of each symptom bit stands: rows 7-18, column 14 for a-l,
 // column 48 for m-x.
 TEST_F(Checklist, SymptomMarksOpenAtTheirPositionsAndFlipWithTheirLetters) {
