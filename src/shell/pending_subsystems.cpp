@@ -2,12 +2,7 @@
 // subsystem's own file as that lands; until then the menu entry leaves the
 // screen as it was and returns to its menu.
 #include "help/help_viewer.h"
-#include "interrogation/interrogate.h"
 #include "shell/main_menu_ops.h"
-
-namespace vx::interrogation {
-void Interrogate(Program&) {}
-}  // namespace vx::interrogation
 
 namespace vx::help {
 void ShowHelp(Program&, int, int) {}

@@ -6,23 +6,16 @@
 #include <cstdio>
 #include <string>
 
+#include "interrogation/built_in_lists.h"
 #include "program.h"
 
 namespace vx::test {
 
 // The eleven complaint names of the complaint list, in order.
 inline void FillComplaintNames(Program& p) {
-  p.Knowledge.ComplaintNames = {"Abdominal pain",
-                                "Abdominal pain/recurrent",
-                                "Anxiety",
-                                "Depression",
-                                "Difficulty in sleeping",
-                                "Fever",
-                                "General fatigue and malaise",
-                                "Hoarseness",
-                                "Loss of weight/unexplained",
-                                "Rash with fever",
-                                "Sore throat"};
+  for (int i = 0; i < interrogation::kComplaints; ++i) {
+    p.Knowledge.ComplaintNames[i] = std::string(interrogation::kComplaintNames[i]);
+  }
 }
 
 // A node line that tests `fact` and goes to line `yes` or `no`.
