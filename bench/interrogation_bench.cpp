@@ -1,18 +1,22 @@
 // A complete interrogation in-process, with scripted keys against the
 // memory terminal: the complaint list, both checklists, a walk of twenty
-// questions and the diagnosis.
+// questions and the diagnosis. And the real program in a pseudo-terminal:
+// the bytes the terminal receives for each answered question.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 #include "interrogation/interrogate.h"
+#include "interrogation_driver.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/memory_terminal.h"
 #include "profile/subject_profile.h"
 #include "program.h"
+#include "pty_session.h"
 #include "screen/menu_box.h"
 #include "shell/program_run.h"
 #include "support/fake_system.h"
@@ -50,7 +54,7 @@ void Prepare(vx::Program& p) {
   p.Knowledge.DiagnosisLines[1] = "A diagnosis of moderate length, written on one line.";
 }
 
-void BM_CompleteInterrogation(benchmark::State& state) {
+void CompleteInterrogation(benchmark::State& state) {
   for (auto _ : state) {
     vx::platform::MemoryTerminal terminal;
     vx::platform::Console console;
@@ -67,6 +71,51 @@ void BM_CompleteInterrogation(benchmark::State& state) {
   }
   state.counters["questions"] = kQuestions;
 }
-BENCHMARK(BM_CompleteInterrogation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CompleteInterrogation)->Unit(benchmark::kMicrosecond);
+
+void Require(bool ok, const char* what) {
+  if (!ok) throw std::runtime_error(std::string("the program did not reach: ") + what);
+}
+
+// A new profile, the complaint Fever, both lists accepted, then every
+// question answered no; the bytes of each answer are those that the
+// answer, the next question and its prompt cost on the terminal line.
+void BytesPerAnsweredQuestion(benchmark::State& state) {
+  using vx::e2e::PtySession;
+  for (auto _ : state) {
+    PtySession s;
+    Require(s.WaitUntil([&] { return s.Row(15).find("<ESC> to quit") != std::string::npos; }),
+            "the TOP menu");
+    s.Send("21");
+    Require(s.WaitUntil([&] { return s.Row(6).find("NEW PROFILE") != std::string::npos; }),
+            "the profile form");
+    s.Send("Ann Lee\r1990\r65\r140\rf");
+    s.Send(vx::e2e::kF1);
+    s.Send("4");
+    for (int i = 0; i < 5; ++i) s.Send(vx::e2e::kDown);
+    s.Send("\r\r\r");
+    Require(s.WaitUntil([&] { return vx::e2e::AtQuestion(s); }), "the first question");
+    s.Settle();
+
+    int answered = 0;
+    std::size_t bytes = 0;
+    while (!vx::e2e::AtDiagnosis(s)) {
+      const std::string before = vx::e2e::Transcript(s);
+      const std::size_t start = s.bytes_received();
+      s.Send("n");
+      Require(s.WaitUntil([&] {
+                return vx::e2e::Transcript(s) != before &&
+                       (vx::e2e::AtQuestion(s) || vx::e2e::AtDiagnosis(s));
+              }),
+              "the next question");
+      s.Settle(std::chrono::milliseconds(50));
+      bytes += s.bytes_received() - start;
+      ++answered;
+    }
+    state.counters["answered"] = answered;
+    state.counters["bytes_per_answer"] = static_cast<double>(bytes) / answered;
+  }
+}
+BENCHMARK(BytesPerAnsweredQuestion)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

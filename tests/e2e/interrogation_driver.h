@@ -25,6 +25,13 @@ inline std::string LastTranscriptLine(const PtySession& s) {
   return {};
 }
 
+// Rows 3-23, where the walk writes: it changes with every answer.
+inline std::string Transcript(const PtySession& s) {
+  std::string out;
+  for (int r = 3; r <= 23; ++r) out += s.Row(r) + "\n";
+  return out;
+}
+
 // A question has been written and its prompt waits for Y, N or ESC.
 inline bool AtQuestion(const PtySession& s) { return LastTranscriptLine(s) == "(y/n)?"; }
 

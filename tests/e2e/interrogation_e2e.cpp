@@ -71,11 +71,11 @@ TEST(Interrogation, FromNewProfileToTheDiagnosisAndBackToTheProjectMenu) {
   int questions = 0;
   for (std::string before;;) {
     ASSERT_TRUE(s.WaitUntil([&] {
-      return ScreenText(s) != before && (AtQuestion(s) || AtDiagnosis(s));
+      return Transcript(s) != before && (AtQuestion(s) || AtDiagnosis(s));
     })) << s.Dump();
     if (AtDiagnosis(s)) break;
     ASSERT_LT(++questions, 80) << "more questions than the knowledge holds\n" << s.Dump();
-    before = ScreenText(s);
+    before = Transcript(s);
     s.Send("n");
   }
   EXPECT_GT(questions, 0);
