@@ -5,7 +5,6 @@
 #include "interrogation/interrogate.h"
 #include "interrogation/load_knowledge.h"
 #include "profile/profile_flows.h"
-#include "shell/main_menu_ops.h"
 
 namespace vx::profile {
 void NewProfile(Program&) {}
@@ -21,9 +20,3 @@ void LoadKnowledgeBase(Program&) {}
 namespace vx::help {
 void ShowHelp(Program&, int, int) {}
 }  // namespace vx::help
-
-namespace vx::shell {
-void ShowAboutBox(Program&) {}
-void ShowDisclaimer(Program&) {}
-void RunDosShell(Program&) {}
-}  // namespace vx::shell
