@@ -25,7 +25,7 @@ std::string EdgeRow(Program& p, BoxChar left, BoxChar fill, BoxChar right) {
 // 41 - (L \ 2), inside the side edges.
 std::string TextRow(Program& p, std::string_view text) {
   std::string interior(kBoxInterior, ' ');
-  const int start = 15 - static_cast<int>(text.size()) / 2;  // 0-based in interior
+  const int start = 14 - static_cast<int>(text.size()) / 2;  // 0-based in interior
   for (std::size_t i = 0; i < text.size(); ++i) {
     const int at = start + static_cast<int>(i);
     if (at >= 0 && at < kBoxInterior) interior[at] = text[i];
