@@ -103,7 +103,9 @@ TEST(MemoryFigures, HeapFiguresFollowTheProcessLimits) {
       const std::int64_t block = LargestFreeBlockBytes();
       const std::int64_t heap = FreeHeapBytes();
       if (block > 64 * MiB || block < 32 * MiB) return 2;
-      if (heap < block) return 3;
+      // The heap figure adds what the allocator holds free; allow for the
+      // little the process itself took between the two readings.
+      if (heap < block - 1 * MiB) return 3;
       if (kSanitized) return 0;  // its allocator adds room of its own
       void* under = std::malloc(static_cast<std::size_t>(block - 4 * MiB));
       if (!under) return 4;
