@@ -1,5 +1,5 @@
 # The two commands of the README: `make run` and `make test`.
-.PHONY: run test build deps bench clean
+.PHONY: run test build deps bench fuzz clean
 
 JOBS ?= $(shell nproc)
 # CI turns warnings into errors.
@@ -22,9 +22,18 @@ test: deps
 	cmake --preset asan -DVX_WERROR=$(WERROR)
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
+	cmake --preset fuzz -DVX_WERROR=$(WERROR)
+	cmake --build --preset fuzz -j $(JOBS)
+	scripts/run-fuzz.sh
 
 bench: build
 	@cd build/dev && ./bench/vx_bench
+
+# The fuzz targets (clang): a short fixed run of each, as in their tests.
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	ctest --preset fuzz
 
 clean:
 	rm -rf build

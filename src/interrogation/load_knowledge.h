@@ -1,6 +1,13 @@
-// Reads HW.TBL, Q.DAT, A.DAT and M.DAT from the current directory and fills
-// the built-in lists.
+// Reads HW.TBL, Q.DAT, A.DAT and M.DAT from the current directory, fills
+// the built-in lists and checks the node table.
 #pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "interrogation/knowledge_base.h"
+#include "platform/text_file.h"
 
 namespace vx {
 struct Program;
@@ -8,6 +15,36 @@ struct Program;
 
 namespace vx::interrogation {
 
+// Start-up's load. A missing file, a short file or a data fault ends the
+// program: it raises a DeviceError naming the file and, where it applies,
+// the line ("Input past end of file: Q.DAT (line 52)").
 void LoadKnowledgeBase(Program& p);
+
+// Opens a data file by its bare name.
+using FileOpener = std::function<platform::TextFile(const std::string& name)>;
+
+// The four steps of the load that read the data files, in their order.
+// Raises DeviceError as LoadKnowledgeBase does (a byte 255 in a question
+// or diagnosis line included); the node table is not checked here.
+void ReadKnowledgeFiles(KnowledgeBase& kb, const FileOpener& open);
+// Fills the complaint lists, the help topic offsets and the pair table.
+void FillBuiltInLists(KnowledgeBase& kb);
+
+// A fault of the node table that would make the walk fail: the M.DAT line
+// and what is wrong with it.
+struct NodeFault {
+  int line;
+  std::string message;
+};
+// Every field a walk reads must be three upper-case hexadecimal digits in
+// range (a fact 1-188, a next line 1-270, a diagnosis 1-75), and no chain
+// of next lines may lead back to a line it has passed.
+std::vector<NodeFault> FindNodeFaults(const KnowledgeBase& kb);
+
+// The decimal value a HW.TBL field begins with (0 when it begins with no
+// number), as a real.
+double FieldValue(std::string_view field);
+// Rounds to the nearest integer, halves to the even neighbour.
+double RoundHalfEven(double v);
 
 }  // namespace vx::interrogation

@@ -24,19 +24,28 @@ std::string ErrorMessage(int number) {
   }
 }
 
+std::string FatalMessage(int number) {
+  if (number == err::InputPastEnd) return "Input past end of file";
+  if (number == err::BadRecordNumber) return "Bad record number";
+  return ErrorMessage(number);
+}
+
 static std::string Describe(int number, const std::string& where,
-                            const std::string& detail) {
-  std::string s = ErrorMessage(number);
+                            const std::string& detail,
+                            const std::string& message) {
+  std::string s = message.empty() ? FatalMessage(number) : message;
   if (!where.empty()) s += ": " + where;
   if (!detail.empty()) s += " (" + detail + ")";
   return s;
 }
 
-DeviceError::DeviceError(int number, std::string where, std::string detail)
-    : std::runtime_error(Describe(number, where, detail)),
+DeviceError::DeviceError(int number, std::string where, std::string detail,
+                         std::string message)
+    : std::runtime_error(Describe(number, where, detail, message)),
       number_(number),
       where_(std::move(where)),
-      detail_(std::move(detail)) {}
+      detail_(std::move(detail)),
+      message_(message.empty() ? FatalMessage(number) : std::move(message)) {}
 
 int ErrorNumberFromErrno(int e) {
   switch (e) {

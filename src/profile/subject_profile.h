@@ -14,6 +14,7 @@ namespace vx::profile {
 
 enum class Sex : int { NotChosen = 0, Female = 1, Male = 2 };
 
+// The flag sets' bit layout is in checklist_items.h.
 struct SubjectProfile {
   std::string Name;  // 0-19 characters of codes 32-126, case as typed
   int BirthYear = 0;
@@ -25,6 +26,8 @@ struct SubjectProfile {
   int Sex = 0;  // 0 not chosen, 1 female, 2 male
   std::uint16_t HistoryFlags = 0;   // bits 0-10: history items a-k
   std::uint32_t SymptomFlags = 0;   // bits 0-23: symptom items a-x
+
+  bool operator==(const SubjectProfile&) const = default;
 };
 
 // Resets the record and ProfileInMemory and erases the subject line.

@@ -3,6 +3,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <exception>
 
 #include "platform/console.h"
 #include "platform/curses_terminal.h"
@@ -35,6 +36,11 @@ int main() {
   } catch (const platform::TerminationRequested& e) {
     return 128 + e.signal_number();
   } catch (const platform::TerminalGone&) {
+    return 1;
+  } catch (const std::exception& e) {
+    // Anything else (an unknown terminal type, say) is reported once the
+    // terminal is given back, instead of aborting with it still taken.
+    std::fprintf(stderr, "velthorix: %s\n", e.what());
     return 1;
   }
   return 0;

@@ -3,18 +3,9 @@
 // screen as it was and returns to its menu.
 #include "help/help_viewer.h"
 #include "interrogation/interrogate.h"
-#include "interrogation/load_knowledge.h"
-#include "profile/profile_flows.h"
-
-namespace vx::profile {
-void NewProfile(Program&) {}
-void EditProfile(Program&) {}
-void CloseProfile(Program&) {}
-}  // namespace vx::profile
 
 namespace vx::interrogation {
 void Interrogate(Program&) {}
-void LoadKnowledgeBase(Program&) {}
 }  // namespace vx::interrogation
 
 namespace vx::help {

@@ -1,0 +1,82 @@
+// Start-up's load of a full-size knowledge set (270 node lines, 79
+// questions, 75 diagnoses) and the expansion of coded text.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include "interrogation/load_knowledge.h"
+#include "interrogation/text_expansion.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "platform/memory_terminal.h"
+#include "program.h"
+#include "support/fake_system.h"
+
+namespace {
+
+using namespace vx;
+
+const std::string kStartup = std::string(VX_FIXTURES_DIR) + "/startup";
+
+struct Fixture {
+  platform::MemoryTerminal terminal;
+  platform::Console console;
+  platform::Keyboard keyboard{terminal, console};
+  test::FakeSystem system;
+  Program program{console, keyboard, system};
+};
+
+// From the files on disk, as start-up does it: open, read, check.
+void BM_LoadKnowledgeBase(benchmark::State& state) {
+  if (chdir(kStartup.c_str()) != 0) {
+    state.SkipWithError("no fixture directory");
+    return;
+  }
+  for (auto _ : state) {
+    Fixture f;
+    interrogation::LoadKnowledgeBase(f.program);
+    benchmark::DoNotOptimize(f.program.Knowledge.NodeLines[270]);
+  }
+}
+BENCHMARK(BM_LoadKnowledgeBase)->Unit(benchmark::kMicrosecond);
+
+// Every question and diagnosis line of the set, expanded; bytes counted
+// are the plain text produced.
+void BM_ExpandText(benchmark::State& state) {
+  if (chdir(kStartup.c_str()) != 0) {
+    state.SkipWithError("no fixture directory");
+    return;
+  }
+  Fixture f;
+  interrogation::LoadKnowledgeBase(f.program);
+  const auto& kb = f.program.Knowledge;
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    for (int n = 1; n <= interrogation::kQuestionCount; ++n) {
+      const std::string t = interrogation::ExpandText(f.program, kb.QuestionLines[n]);
+      bytes += t.size();
+      benchmark::DoNotOptimize(t.data());
+    }
+    for (int n = 1; n <= interrogation::kDiagnosisCount; ++n) {
+      const std::string t = interrogation::ExpandText(f.program, kb.DiagnosisLines[n]);
+      bytes += t.size();
+      benchmark::DoNotOptimize(t.data());
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(bytes));
+  state.SetItemsProcessed(state.iterations() * (interrogation::kQuestionCount + interrogation::kDiagnosisCount));
+}
+BENCHMARK(BM_ExpandText);
+
+// A question written into the walk's window, wrapped.
+void BM_ShowText(benchmark::State& state) {
+  Fixture f;
+  interrogation::FillBuiltInLists(f.program.Knowledge);
+  f.console.SetWindow(3, 23);
+  const std::string line =
+      "/HS had a temperature above normal for more than three days in a row, with shivering?";
+  for (auto _ : state) interrogation::ShowText(f.program, line);
+}
+BENCHMARK(BM_ShowText);
+
+}  // namespace

@@ -1,0 +1,16 @@
+#include "interrogation/built_in_lists.h"
+
+#include "interrogation/knowledge_base.h"
+
+namespace vx::interrogation {
+
+int ComplaintLastLine(int complaint) {
+  const int start = kComplaintStart[complaint];
+  int next = kNodeCount + 1;
+  for (int s : kComplaintStart) {
+    if (s > start && s < next) next = s;
+  }
+  return next - 1;
+}
+
+}  // namespace vx::interrogation

@@ -1,0 +1,192 @@
+#include "interrogation/load_knowledge.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "help/help_topic_offsets.h"
+#include "interrogation/built_in_lists.h"
+#include "interrogation/pair_table.h"
+#include "platform/device_error.h"
+#include "program.h"
+
+namespace vx::interrogation {
+
+namespace {
+
+using platform::DeviceError;
+namespace err = platform::err;
+
+std::string LineDetail(int line) { return "line " + std::to_string(line); }
+
+// A fault in a data file's contents ends start-up like a missing file does.
+[[noreturn]] void DataFault(const std::string& file, int line, const std::string& message) {
+  throw DeviceError(err::DeviceIO, file, LineDetail(line), message);
+}
+
+void ReadHeightWeightTable(KnowledgeBase& kb, platform::TextFile& f) {
+  for (int g = 1; g >= 0; --g) {
+    for (int b = 0; b <= 1; ++b) {
+      for (int k = 1; k <= 15; ++k) {
+        const double v = RoundHalfEven(FieldValue(f.ReadField()));
+        // The table holds 16-bit numbers; a larger field is no weight.
+        if (!(v >= -32768 && v <= 32767)) DataFault(f.name(), f.line(), "Number out of range");
+        kb.HeightWeightTable[g][b][k - 1] = static_cast<int>(RoundHalfEven(v / k));
+      }
+    }
+  }
+}
+
+// Reads lines 1..count into table[1..count]. Coded text may not hold the
+// byte 255, which stands for no pair.
+template <std::size_t N>
+void ReadLines(std::array<std::string, N>& table, int count, platform::TextFile& f,
+               bool coded_text) {
+  for (int n = 1; n <= count; ++n) {
+    table[n] = f.ReadLine();
+    if (coded_text && table[n].find('\xFF') != std::string::npos) {
+      DataFault(f.name(), f.line(), "Byte 255 in coded text");
+    }
+  }
+}
+
+bool IsHexField(std::string_view s) {
+  if (s.size() != 3) return false;
+  for (char c : s) {
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
+  }
+  return true;
+}
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+// Checks one field; returns its value, or 0 after recording a fault.
+int CheckedField(std::string_view field, int lowest, int highest, const char* what, int line,
+                 std::vector<NodeFault>& faults) {
+  if (!IsHexField(field)) {
+    faults.push_back({line, "Bad node field " + Quoted(field)});
+    return 0;
+  }
+  const int v = HexValue(field);
+  if (v < lowest || v > highest) {
+    faults.push_back({line, std::string(what) + " " + std::to_string(v) + " outside " +
+                                std::to_string(lowest) + "-" + std::to_string(highest)});
+    return 0;
+  }
+  return v;
+}
+
+}  // namespace
+
+double FieldValue(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  const bool number = i < s.size() && ((s[i] >= '0' && s[i] <= '9') || s[i] == '.');
+  if (!number) return 0;
+  // The longest prefix that reads as digits, a point, digits and an
+  // exponent; from_chars reads it the same in every locale.
+  double v = 0;
+  const auto [end, ec] = std::from_chars(s.data() + i, s.data() + s.size(), v,
+                                         std::chars_format::general);
+  if (ec == std::errc::result_out_of_range) v = HUGE_VAL;
+  else if (ec != std::errc() || end == s.data() + i) v = 0;
+  return negative ? -v : v;
+}
+
+double RoundHalfEven(double v) {
+  const double r = std::round(v);  // halves away from zero
+  if (std::fabs(v - std::trunc(v)) == 0.5) return 2.0 * std::round(v / 2.0);
+  return r;
+}
+
+void ReadKnowledgeFiles(KnowledgeBase& kb, const FileOpener& open) {
+  {
+    platform::TextFile f = open("HW.TBL");
+    ReadHeightWeightTable(kb, f);
+    f.Close();
+  }
+  {
+    platform::TextFile f = open("Q.DAT");
+    ReadLines(kb.QuestionLines, kQuestionCount, f, true);
+    f.Close();
+  }
+  {
+    platform::TextFile f = open("A.DAT");
+    ReadLines(kb.DiagnosisLines, kDiagnosisCount, f, true);
+    f.Close();
+  }
+  {
+    platform::TextFile f = open("M.DAT");
+    ReadLines(kb.NodeLines, kNodeCount, f, false);
+    f.Close();
+  }
+}
+
+void FillBuiltInLists(KnowledgeBase& kb) {
+  for (int i = 0; i < kComplaints; ++i) kb.ComplaintNames[i] = std::string(kComplaintNames[i]);
+  for (int i = 0; i < kComplaints; ++i) kb.ComplaintStart[i] = kComplaintStart[i];
+  for (int i = 0; i < kComplaints; ++i) kb.ComplaintSymptoms[i] = kComplaintSymptoms[i];
+  for (std::size_t i = 0; i < kb.HelpTopicOffsets.size(); ++i) {
+    kb.HelpTopicOffsets[i] = help::kHelpTopicOffsets[i];
+  }
+  kb.PairTable = BuiltInPairTable();
+}
+
+std::vector<NodeFault> FindNodeFaults(const KnowledgeBase& kb) {
+  std::vector<NodeFault> faults;
+  // next[l]: the lines node l leads to; empty for a leaf or a faulty node.
+  std::array<std::array<int, 2>, kNodeCount + 1> next{};
+  for (int l = 1; l <= kNodeCount; ++l) {
+    const std::string_view s = kb.NodeLines[l];
+    const std::size_t before = faults.size();
+    if (!IsHexField(FactField(s))) {
+      faults.push_back({l, "Bad node field " + Quoted(FactField(s))});
+    } else if (IsLeaf(s)) {
+      CheckedField(NoField(s), 1, kDiagnosisCount, "Diagnosis", l, faults);
+    } else {
+      CheckedField(FactField(s), 1, kLastFact, "Fact", l, faults);
+      const int yes = CheckedField(YesField(s), 1, kNodeCount, "Next line", l, faults);
+      const int no = CheckedField(NoField(s), 1, kNodeCount, "Next line", l, faults);
+      if (faults.size() == before) next[l] = {yes, no};
+    }
+  }
+
+  // A depth-first search over the next lines; reaching a line that is
+  // still on the search path means a loop, which a walk could follow for
+  // ever (a node passed twice has its fact known, so it repeats itself).
+  enum State : unsigned char { kNew, kOnPath, kDone };
+  std::array<State, kNodeCount + 1> state{};
+  for (int root = 1; root <= kNodeCount; ++root) {
+    if (state[root] != kNew) continue;
+    std::vector<std::pair<int, int>> path{{root, 0}};  // line, next branch
+    state[root] = kOnPath;
+    while (!path.empty()) {
+      auto& [line, branch] = path.back();
+      if (next[line][0] == 0 || branch == 2) {
+        state[line] = kDone;
+        path.pop_back();
+        continue;
+      }
+      const int to = next[line][branch++];
+      if (state[to] == kOnPath) {
+        faults.push_back({line, "Loop in the decision tree back to line " + std::to_string(to)});
+      } else if (state[to] == kNew) {
+        state[to] = kOnPath;
+        path.emplace_back(to, 0);
+      }
+    }
+  }
+  return faults;
+}
+
+void LoadKnowledgeBase(Program& p) {
+  ReadKnowledgeFiles(p.Knowledge, [](const std::string& name) {
+    return platform::TextFile::Open(name);
+  });
+  FillBuiltInLists(p.Knowledge);
+  const auto faults = FindNodeFaults(p.Knowledge);
+  if (!faults.empty()) DataFault("M.DAT", faults.front().line, faults.front().message);
+}
+
+}  // namespace vx::interrogation

@@ -1,0 +1,112 @@
+// The items of the history and symptom checklists and their bits in
+// HistoryFlags and SymptomFlags. Item letter a is bit 0 (value 1), b is
+// bit 1 (value 2), and so on in alphabetical order; the checklists, the
+// complaint presets and the interrogation all read the flags in this one
+// layout.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace vx::profile {
+
+// History items a-k: bit numbers in HistoryFlags (bits 11-15 stay 0).
+enum HistoryItem : int {
+  kSmoking = 0,          // a
+  kSecondHandSmoke,      // b
+  kDrinkingAlcohol,      // c
+  kDrinkingHeavily,      // d
+  kCoffeeOrTea,          // e
+  kTakingMedication,     // f
+  kRecoveredFromIllness, // g
+  kDiabetic,             // h
+  kPregnant,             // i  (offered only at child-bearing age)
+  kRecentlyGaveBirth,    // j  (offered only at child-bearing age)
+  kBreastfeeding,        // k  (offered only at child-bearing age)
+  kHistoryItemCount
+};
+
+// The first history item offered only to a female of child-bearing age.
+inline constexpr int kFirstChildBearingItem = kPregnant;
+
+// Symptom items a-x: bit numbers in SymptomFlags (bits 24-31 stay 0).
+// Items a-l form the left column of the list, m-x the right one.
+enum SymptomItem : int {
+  kFever = 0,            // a
+  kHeadache,             // b
+  kVomiting,             // c
+  kCough,                // d
+  kSneezing,             // e
+  kSoreThroat,           // f
+  kFatigue,              // g
+  kDiarrhea,             // h
+  kLossOfAppetite,       // i
+  kAchingJoints,         // j
+  kWeightLoss,           // k
+  kAnxious,              // l
+  kRecurrentFever,       // m
+  kRecurrentHeadache,    // n
+  kRecurrentVomiting,    // o
+  kPersistentCough,      // p
+  kRunnyNose,            // q
+  kHoarseness,           // r
+  kNausea,               // s
+  kConstipation,         // t
+  kAbdominalPain,        // u
+  kRash,                 // v
+  kWeightGain,           // w
+  kDepression,           // x
+  kSymptomItemCount
+};
+
+// The bit's value in a flag set: 2 to the power of the bit number.
+constexpr std::uint32_t FlagValue(int bit) { return std::uint32_t{1} << bit; }
+// The item's letter as the lists show it, in lower case.
+constexpr char ItemLetter(int bit) { return static_cast<char>('a' + bit); }
+
+// The item texts as the lists show them, indexed by bit number.
+inline constexpr std::array<std::string_view, kHistoryItemCount> kHistoryItemTexts{
+    "The subject has been smoking",
+    "The subject has been exposed to heavy second hand smoke.",
+    "The subject has been drinking alcohol.",
+    "The subject has been drinking alcohol heavily.",
+    "The subject has been drinking a lot of coffee or tea.",
+    "The subject has been taking medication.",
+    "The subject has recently recovered from an illness.",
+    "The subject is diabetic.",
+    "The subject is pregnant.",
+    "The subject has recently given birth.",
+    "The subject is breastfeeding.",
+};
+
+// Item a's text is followed on screen by FeverThresholdText (units.h),
+// which names the temperature in the unit system in force.
+inline constexpr std::array<std::string_view, kSymptomItemCount> kSymptomItemTexts{
+    "Fever (body temp.>",
+    "Headache",
+    "Vomiting",
+    "Cough",
+    "Sneezing",
+    "Sore throat",
+    "Fatigue",
+    "Diarrhea",
+    "Loss of appetite",
+    "Aching joints",
+    "Unexplained weight loss",
+    "Anxious or nervous",
+    "Recurrent fever",
+    "Recurrent headache",
+    "Recurrent vomiting",
+    "Persistant cough",
+    "Runny or stuffy nose",
+    "Hoarseness",
+    "Nausea",
+    "Constipation",
+    "Abdominal pain",
+    "Rash",
+    "Unexplained weight gain",
+    "Depression",
+};
+
+}  // namespace vx::profile

@@ -1,0 +1,59 @@
+#include "profile/line_editor.h"
+
+#include "platform/keys.h"
+#include "program.h"
+
+namespace vx::profile {
+
+namespace {
+
+void PutAt(Program& p, int row, int column, char c) {
+  p.console.Locate(row, column);
+  p.console.Write(std::string(1, c));
+}
+
+bool Takes(int code, bool digits_only) {
+  if (code < 32 || code > 126) return false;
+  return !digits_only || (code >= '0' && code <= '9');
+}
+
+}  // namespace
+
+std::string EditLine(Program& p, std::string text, int longest, bool digits_only) {
+  p.console.Write(text);
+  p.console.Write(std::string(1, kCursorGlyph));
+  for (;;) {
+    // The cursor stands just after the glyph.
+    const int row = p.console.cursor_row();
+    const int column = p.console.cursor_column();
+    if (p.OkPressed) return text;
+    const platform::Key key = p.keyboard.ReadKey();
+    if (key.empty()) continue;  // F1 taken as the accept event
+    const int code = platform::FirstCode(key);
+    if (platform::IsExtended(key)) continue;
+    switch (code) {
+      case platform::code::Esc:
+        return kEscText;
+      case platform::code::Enter:
+      case platform::code::Tab:
+        PutAt(p, row, column - 1, ' ');
+        return text;
+      case platform::code::Backspace:
+        if (!text.empty()) {
+          PutAt(p, row, column - 1, ' ');
+          PutAt(p, row, column - 2, kCursorGlyph);
+          text.pop_back();
+        }
+        break;
+      default:
+        if (Takes(code, digits_only) && static_cast<int>(text.size()) < longest) {
+          p.console.Locate(row, column - 1);
+          p.console.Write(std::string{static_cast<char>(code), kCursorGlyph});
+          text += static_cast<char>(code);
+        }
+        break;
+    }
+  }
+}
+
+}  // namespace vx::profile

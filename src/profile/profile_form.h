@@ -1,0 +1,20 @@
+// The profile form: the one screen on which the subject's name, year of
+// birth, height, weight and sex are typed.
+#pragma once
+
+#include <string_view>
+
+namespace vx {
+struct Program;
+}
+
+namespace vx::profile {
+
+// Shows the record's values in a box titled `title` and lets the operator
+// walk the fields in a cycle. F1 accepts: OkPressed is set and the typed
+// values are written into the record, the other unit pair derived from
+// the one typed. ESC cancels: OkPressed stays false and the record keeps
+// what it held. The form checks nothing; its callers do.
+void ProfileForm(Program& p, std::string_view title);
+
+}  // namespace vx::profile

@@ -1,0 +1,48 @@
+// The knowledge compiler: checks the parsed sources and lays out the data
+// files the program reads (HW.TBL, Q.DAT, A.DAT, M.DAT, CR LF line ends).
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "interrogation/knowledge_base.h"
+#include "vxknow/diagnostics.h"
+#include "vxknow/sources.h"
+
+namespace vx::tools {
+
+struct DataFiles {
+  std::string hw_tbl, q_dat, a_dat, m_dat;
+};
+
+// How much the pair packing saved: the question and diagnosis texts
+// (without their prefix fields) before and after packing.
+struct PackingStats {
+  std::size_t plain_bytes = 0, packed_bytes = 0;
+  double ratio() const { return plain_bytes ? double(packed_bytes) / double(plain_bytes) : 1.0; }
+};
+
+// Checks everything the data files must keep to and lays them out; nothing
+// when any error was found. Each complaint's tree is rooted at its start
+// line: the root, the other nodes in file order, one leaf per diagnosis
+// the tree uses (in the order first used), then copies of its first leaf
+// up to the next complaint's start.
+std::optional<DataFiles> Compile(const Sources& src, Diagnostics& diags,
+                                 const interrogation::PairTableEntries& pairs,
+                                 PackingStats* stats = nullptr);
+
+// Writes the four files into a directory.
+bool WriteDataFiles(const DataFiles& files, const std::string& dir, Diagnostics& diags);
+
+// The checks of one question or diagnosis text (a known prefix code with a
+// blank after it, plain printable ASCII, wrappable on the screen); returns
+// the packed line.
+std::string CheckAndPackText(const std::string& file, int line, const std::string& text,
+                             const interrogation::PairTableEntries& pairs, Diagnostics& diags,
+                             PackingStats* stats = nullptr);
+
+// Three upper-case hexadecimal digits.
+std::string Hex3(int value);
+
+}  // namespace vx::tools

@@ -1,0 +1,109 @@
+#include "vxknow/data_files.h"
+
+#include <charconv>
+#include <filesystem>
+#include <vector>
+
+#include "interrogation/load_knowledge.h"
+#include "interrogation/text_expansion.h"
+#include "platform/device_error.h"
+
+namespace vx::tools {
+
+namespace in = vx::interrogation;
+
+namespace {
+
+std::string PathIn(const std::string& dir, const std::string& name) {
+  return (std::filesystem::path(dir) / name).string();
+}
+
+int LineOf(const std::string& detail) {
+  int line = 0;
+  if (detail.rfind("line ", 0) == 0) {
+    std::from_chars(detail.data() + 5, detail.data() + detail.size(), line);
+  }
+  return line;
+}
+
+void CheckText(const std::string& file, int line, const std::string& coded,
+               const in::PairTableEntries& pairs, Diagnostics& diags) {
+  if (!coded.empty() && coded[0] == '/' && !in::PrefixPhrase(coded.substr(1, 2))) {
+    diags.Error(file, line, "unknown prefix code '" + coded.substr(0, 3) + "'");
+  }
+  bool broke_hard = false;
+  in::WrapText(in::ExpandText(pairs, coded), &broke_hard);
+  if (broke_hard) {
+    diags.Error(file, line, "text longer than 70 characters needs a blank in every 75 characters");
+  }
+  if (coded.empty()) diags.Error(file, line, "empty text");
+}
+
+}  // namespace
+
+bool LoadDataFiles(const std::string& dir, in::KnowledgeBase& kb, Diagnostics& diags) {
+  try {
+    in::ReadKnowledgeFiles(kb, [&](const std::string& name) {
+      return platform::TextFile::Open(PathIn(dir, name));
+    });
+  } catch (const platform::DeviceError& e) {
+    diags.Error(e.where(), LineOf(e.detail()), e.message());
+    return false;
+  }
+  in::FillBuiltInLists(kb);
+  return true;
+}
+
+void CheckDataFiles(const std::string& dir, const in::KnowledgeBase& kb, Diagnostics& diags) {
+  const std::string m_dat = PathIn(dir, "M.DAT");
+  const auto faults = in::FindNodeFaults(kb);
+  for (const auto& f : faults) diags.Error(m_dat, f.line, f.message);
+
+  const std::string q_dat = PathIn(dir, "Q.DAT"), a_dat = PathIn(dir, "A.DAT");
+  for (int n = 1; n <= in::kQuestionCount; ++n) CheckText(q_dat, n, kb.QuestionLines[n], kb.PairTable, diags);
+  for (int n = 1; n <= in::kDiagnosisCount; ++n) CheckText(a_dat, n, kb.DiagnosisLines[n], kb.PairTable, diags);
+  if (!faults.empty()) return;  // the walk below needs sound fields
+
+  std::vector<bool> reached(in::kNodeCount + 1, false);
+  std::vector<int> todo(kb.ComplaintStart.begin(), kb.ComplaintStart.end());
+  std::vector<bool> asked(in::kLastFact + 1, false), diagnosed(in::kDiagnosisCount + 1, false);
+  while (!todo.empty()) {
+    const int l = todo.back();
+    todo.pop_back();
+    if (reached[l]) continue;
+    reached[l] = true;
+    const std::string& s = kb.NodeLines[l];
+    if (in::IsLeaf(s)) {
+      diagnosed[in::HexValue(in::NoField(s))] = true;
+      continue;
+    }
+    asked[in::HexValue(in::FactField(s))] = true;
+    todo.push_back(in::HexValue(in::YesField(s)));
+    todo.push_back(in::HexValue(in::NoField(s)));
+  }
+  for (int l = 1; l <= in::kNodeCount; ++l) {
+    if (reached[l]) continue;
+    if (!in::IsLeaf(kb.NodeLines[l])) {
+      diags.Error(m_dat, l, "node not reachable from any complaint's start");
+      continue;
+    }
+    // A run of unreachable leaves is a tree's padding: one note for it.
+    int last = l;
+    while (last < in::kNodeCount && !reached[last + 1] && in::IsLeaf(kb.NodeLines[last + 1])) ++last;
+    diags.Note(m_dat, l, last == l ? "unreachable leaf (padding)"
+                                   : "lines " + std::to_string(l) + "-" + std::to_string(last) +
+                                         " are unreachable leaves (padding)");
+    l = last;
+  }
+  for (int n = 1; n <= in::kQuestionCount; ++n) {
+    if (!asked[in::kQuestionFactBase + n]) {
+      diags.Error(q_dat, n, "question of fact " + std::to_string(in::kQuestionFactBase + n) +
+                                " is asked by no node");
+    }
+  }
+  for (int d = 1; d <= in::kDiagnosisCount; ++d) {
+    if (!diagnosed[d]) diags.Error(a_dat, d, "diagnosis " + std::to_string(d) + " is reached by no leaf");
+  }
+}
+
+}  // namespace vx::tools

@@ -1,0 +1,134 @@
+// vxknow: the knowledge compiler and checker.
+//
+//   vxknow build  <knowledge-dir> <out-dir>   check the sources, write the data files
+//   vxknow check  <knowledge-dir>             check the sources only
+//   vxknow check-data <data-dir>              check compiled data files
+//   vxknow show   <data-dir>                  the knowledge in readable form
+//   vxknow paths  <data-dir>                  every path to every diagnosis
+//   vxknow dot    <data-dir> <complaint>      one tree as a Graphviz drawing
+//   vxknow pairs  <knowledge-dir>             suggest the pair table
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "interrogation/load_knowledge.h"
+#include "interrogation/pair_table.h"
+#include "vxknow/compiler.h"
+#include "vxknow/data_files.h"
+#include "vxknow/pair_tuning.h"
+#include "vxknow/printer.h"
+
+namespace {
+
+using namespace vx::tools;
+namespace in = vx::interrogation;
+
+constexpr const char* kUsage =
+    "usage: vxknow build <knowledge-dir> <out-dir>\n"
+    "       vxknow check <knowledge-dir>\n"
+    "       vxknow check-data <data-dir>\n"
+    "       vxknow show <data-dir>\n"
+    "       vxknow paths <data-dir>\n"
+    "       vxknow dot <data-dir> <complaint index or name>\n"
+    "       vxknow pairs <knowledge-dir>\n";
+
+int Finish(const Diagnostics& diags) {
+  Print(std::cerr, diags);
+  return diags.ok() ? 0 : 1;
+}
+
+std::string Percent(double ratio) {
+  std::ostringstream s;
+  s << std::fixed << std::setprecision(1) << ratio * 100 << "%";
+  return s.str();
+}
+
+int Compile(const std::string& dir, const std::string* out_dir) {
+  Diagnostics diags;
+  const Sources src = ParseSources(ReadSourceSet(dir, diags), diags);
+  PackingStats stats;
+  const auto files = Compile(src, diags, in::BuiltInPairTable(), &stats);
+  if (files && out_dir) WriteDataFiles(*files, *out_dir, diags);
+  if (files) {
+    std::cout << "vxknow: " << dir << ": texts packed from " << stats.plain_bytes << " to "
+              << stats.packed_bytes << " bytes (" << Percent(stats.ratio()) << ")\n";
+  }
+  return Finish(diags);
+}
+
+// Loads a data directory and makes sure its node table can be walked.
+bool LoadChecked(const std::string& dir, in::KnowledgeBase& kb) {
+  Diagnostics diags;
+  if (LoadDataFiles(dir, kb, diags)) {
+    for (const auto& f : in::FindNodeFaults(kb)) diags.Error(dir + "/M.DAT", f.line, f.message);
+  }
+  Print(std::cerr, diags);
+  return diags.ok();
+}
+
+int CheckData(const std::string& dir) {
+  Diagnostics diags;
+  in::KnowledgeBase kb;
+  if (LoadDataFiles(dir, kb, diags)) CheckDataFiles(dir, kb, diags);
+  return Finish(diags);
+}
+
+int Pairs(const std::string& dir) {
+  Diagnostics diags;
+  const Sources src = ParseSources(ReadSourceSet(dir, diags), diags);
+  Print(std::cerr, diags);
+  const auto texts = PackableTexts(src);
+  std::size_t plain = 0;
+  for (const auto& t : texts) plain += t.size();
+  const auto suggested = SuggestPairs(texts);
+  const std::size_t now = PackedSize(in::BuiltInPairTable(), texts);
+  const std::size_t best = PackedSize(suggested, texts);
+  std::cout << "// " << texts.size() << " texts, " << plain << " bytes plain\n"
+            << "// built-in table packs them to " << now << " bytes ("
+            << Percent(plain ? double(now) / double(plain) : 1) << ")\n"
+            << "// suggested table packs them to " << best << " bytes ("
+            << Percent(plain ? double(best) / double(plain) : 1) << ")\n"
+            << "const std::array<std::string_view, kPairCount> kPairTable = {";
+  for (std::size_t i = 0; i < suggested.size(); ++i) {
+    std::cout << (i % 12 == 0 ? "\n    " : " ") << '"' << suggested[i] << '"'
+              << (i + 1 < suggested.size() ? "," : "");
+  }
+  std::cout << "};\n";
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const auto want = [&](std::size_t n) { return args.size() == n + 1; };
+  if (args.empty()) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  const std::string& command = args[0];
+  if (command == "build" && want(2)) return Compile(args[1], &args[2]);
+  if (command == "check" && want(1)) return Compile(args[1], nullptr);
+  if (command == "check-data" && want(1)) return CheckData(args[1]);
+  if (command == "pairs" && want(1)) return Pairs(args[1]);
+  if ((command == "show" && want(1)) || (command == "paths" && want(1)) ||
+      (command == "dot" && want(2))) {
+    in::KnowledgeBase kb;
+    if (!LoadChecked(args[1], kb)) return 1;
+    if (command == "show") PrintKnowledge(std::cout, kb);
+    if (command == "paths") PrintPaths(std::cout, kb);
+    if (command == "dot") {
+      const auto c = FindComplaint(kb, args[2]);
+      if (!c) {
+        std::cerr << "vxknow: no complaint \"" << args[2] << "\"\n";
+        return 2;
+      }
+      PrintDot(std::cout, kb, *c);
+    }
+    return 0;
+  }
+  std::cerr << kUsage;
+  return 2;
+}

@@ -1,0 +1,23 @@
+// The knowledge printed back in readable form from the data files alone:
+// the tables, each complaint's tree as an indented outline, every path from
+// a complaint to each of its diagnoses, and a tree as a Graphviz drawing.
+// The node table must be free of faults (FindNodeFaults) before printing.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+#include "interrogation/knowledge_base.h"
+
+namespace vx::tools {
+
+void PrintKnowledge(std::ostream& out, const interrogation::KnowledgeBase& kb);
+void PrintTree(std::ostream& out, const interrogation::KnowledgeBase& kb, int complaint);
+void PrintPaths(std::ostream& out, const interrogation::KnowledgeBase& kb);
+void PrintDot(std::ostream& out, const interrogation::KnowledgeBase& kb, int complaint);
+
+// A complaint by its index (0-10) or its exact name.
+std::optional<int> FindComplaint(const interrogation::KnowledgeBase& kb, std::string_view name);
+
+}  // namespace vx::tools
