@@ -10,17 +10,17 @@ namespace vx::interrogation {
 // here; then rebuild the compiled fixture (tests/fixtures/startup), which
 // a test compares with the compiler's output.
 const std::array<std::string_view, kPairCount> kPairTable = {
-    " E", " K", " R", " S", " T", " U", " a", " b", " c", " d", " e", " f",
-    " g", " h", " i", " l", " m", " o", " p", " r", " s", " t", " v", " w",
-    "CY", "EN", "Ho", "In", "ME", "RG", "a ", "ab", "ac", "ad", "ak", "al",
-    "an", "ar", "at", "ay", "ch", "ck", "ct", "d ", "dd", "di", "e ", "ea",
-    "ed", "ee", "ei", "el", "en", "ep", "er", "es", "et", "ev", "f ", "fe",
-    "ff", "ft", "gh", "ha", "he", "hi", "ho", "ic", "id", "il", "in", "ir",
-    "is", "it", "iv", "ks", "la", "le", "li", "lo", "ls", "lu", "mo", "n ",
-    "nd", "ne", "ng", "ni", "nk", "no", "nt", "od", "ol", "om", "on", "oo",
-    "or", "os", "ou", "ow", "p ", "pa", "po", "pp", "ra", "re", "ri", "rm",
-    "ro", "s ", "se", "sh", "ss", "st", "su", "sw", "t ", "th", "ti", "to",
-    "ul", "un", "ur", "va", "vo", "wo", "y "};
+    " E", " S", " U", " a", " b", " c", " d", " e", " f", " g", " h", " l",
+    " m", " o", " p", " s", " t", " u", " w", "AR", "CY", "EL", "EN", "ME",
+    "ON", "RG", "a ", "ab", "ac", "ad", "ak", "al", "am", "an", "ar", "as",
+    "at", "au", "bl", "ch", "ck", "cy", "d ", "da", "di", "do", "e ", "ed",
+    "ee", "ei", "el", "em", "en", "ep", "er", "es", "et", "ev", "f ", "fe",
+    "ft", "g ", "ge", "gh", "gn", "h ", "ha", "he", "ho", "ic", "id", "il",
+    "in", "ir", "is", "it", "ks", "lc", "le", "li", "lo", "lu", "ly", "me",
+    "nd", "ne", "ng", "ni", "no", "o ", "oc", "od", "ol", "om", "on", "or",
+    "os", "ou", "ow", "p ", "pa", "po", "pp", "r ", "re", "ri", "ro", "s ",
+    "se", "sk", "ss", "st", "sw", "t ", "th", "ti", "to", "tr", "ts", "ul",
+    "un", "ur", "vo", "w ", "wi", "y ", "ys"};
 
 PairTableEntries BuiltInPairTable() {
   PairTableEntries out;

@@ -50,10 +50,10 @@ inline std::vector<std::string> ProjectOverTop() {
 inline std::vector<std::string> QuitBox() {
   const std::string in(25, ' ');
   return {in + "╔" + Times("═", 29) + "╗",
-          in + Item("             QUIT", 29),
+          in + Item("            QUIT", 29),
           in + "╟" + Times("─", 29) + "╢",
           in + Item("", 29),
-          in + Item("         Are you sure?", 29),
+          in + Item("        Are you sure?", 29),
           in + Item("", 29),
           in + Item("    <O>k          <C>ancel", 29),
           in + "╚" + Times("═", 29) + "╝"};
