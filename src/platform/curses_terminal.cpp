@@ -111,6 +111,7 @@ struct CursesTerminal::State {
   short PairFor(const CellStyle& style);
   void SetCursorShown(int shown);
   std::string RestoreString() const;
+  void TranscribeForChild() const;
   void ArmCrashRestore();
   void ReadInput();
   void TakeSignals();
@@ -231,6 +232,32 @@ void CursesTerminal::State::PutCell(int row, int column, Cell cell) {
     const chtype glyph = style.hidden ? ' ' : fallback[cell.ch];
     mvwaddch(stdscr, row, column, glyph | attrs | COLOR_PAIR(pair));
   }
+}
+
+// A child program is given the normal screen. What the program showed
+// last is written there as plain text first (the screen cleared, the rows
+// down to the cursor), so the child goes on below it: the command shell's
+// prompt comes under the line that says how to come back.
+void CursesTerminal::State::TranscribeForChild() const {
+  if (!have_image) return;
+  std::string out = Capability("clear");
+  for (int r = 0; r < cursor.row && r < kRows; ++r) {
+    const bool cursor_row = r + 1 == cursor.row;
+    const int end = cursor_row ? cursor.column - 1 : kColumns;
+    std::string line;
+    for (int c = 0; c < end; ++c) {
+      const std::uint8_t ch = image[r][c].ch;
+      if (ch >= 32 && ch < 127) line += static_cast<char>(ch);
+      else line += utf8 && ch != 0 ? Cp437ToUtf8(ch) : " ";
+    }
+    if (!cursor_row) {
+      line.erase(line.find_last_not_of(' ') + 1);
+      line += "\r\n";
+    }
+    out += line;
+  }
+  std::fputs(out.c_str(), stdout);
+  std::fflush(stdout);
 }
 
 void CursesTerminal::State::SetCursorShown(int shown) {
@@ -389,6 +416,7 @@ void CursesTerminal::Suspend() {
   s.signals->DisarmCrashRestore();
   def_prog_mode();
   endwin();
+  s.TranscribeForChild();
   s.suspended = true;
 }
 

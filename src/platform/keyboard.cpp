@@ -35,4 +35,16 @@ void Keyboard::Pause(int seconds) {
   }
 }
 
+void Keyboard::LendTerminal(const std::function<void()>& child) {
+  terminal_.Present(console_);
+  terminal_.Suspend();
+  try {
+    child();
+  } catch (...) {
+    terminal_.Resume();
+    throw;
+  }
+  terminal_.Resume();
+}
+
 }  // namespace vx::platform

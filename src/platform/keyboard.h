@@ -35,6 +35,11 @@ class Keyboard {
 
   void Bell() { terminal_.Bell(); }
 
+  // Shows the screen as it stands, then hands the terminal to a child
+  // program for as long as `child` runs and takes it back afterwards,
+  // also when `child` throws. Nothing reads the terminal meanwhile.
+  void LendTerminal(const std::function<void()>& child);
+
  private:
   Key Deliver(Key key);
 

@@ -47,6 +47,7 @@ class MemoryTerminal : public Terminal {
   int bells() const { return bells_; }
   int presents() const { return presents_; }
   int suspends() const { return suspends_; }
+  int resumes() const { return resumes_; }
   const std::vector<PauseRecord>& pauses() const { return pauses_; }
 
  private:

@@ -8,7 +8,9 @@
 #include <ctime>
 #include <memory>
 
+#include "platform/command_shell.h"
 #include "platform/device_error.h"
+#include "platform/memory_figures.h"
 
 namespace vx::platform {
 
@@ -74,5 +76,10 @@ bool PosixSystem::AnyFileMatches(std::string_view pattern) {
   }
   return false;
 }
+
+std::int64_t PosixSystem::FreeHeapBytes() { return platform::FreeHeapBytes(); }
+std::int64_t PosixSystem::LargestFreeBlockBytes() { return platform::LargestFreeBlockBytes(); }
+std::int64_t PosixSystem::UnusedStackBytes() { return platform::UnusedStackBytes(); }
+void PosixSystem::RunCommandShell() { RunInteractiveShell(); }
 
 }  // namespace vx::platform

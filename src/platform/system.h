@@ -1,8 +1,10 @@
 // The operating-system services the program uses besides the console and
-// the keyboard: the date, the current directory and its files. Tests give
-// the program a fake; the real one is PosixSystem.
+// the keyboard: the date, the current directory and its files, the free
+// memory and the command interpreter. Tests give the program a fake; the
+// real one is PosixSystem.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,16 @@ class System {
   // form NAME.EXT where * stands for any run of characters and ? for one
   // (letters compared without regard to case).
   virtual bool AnyFileMatches(std::string_view pattern) = 0;
+
+  // Free memory in bytes: for text values, the largest block for tables,
+  // and the stack not yet used.
+  virtual std::int64_t FreeHeapBytes() = 0;
+  virtual std::int64_t LargestFreeBlockBytes() = 0;
+  virtual std::int64_t UnusedStackBytes() = 0;
+
+  // Runs the user's command interpreter until the user leaves it; the
+  // terminal must have been handed over. Throws DeviceError.
+  virtual void RunCommandShell() = 0;
 };
 
 // True when `name` matches the file pattern (see AnyFileMatches).
@@ -33,6 +45,10 @@ class PosixSystem : public System {
   std::string CurrentDirectory() override;
   void ChangeDirectory(const std::string& path) override;
   bool AnyFileMatches(std::string_view pattern) override;
+  std::int64_t FreeHeapBytes() override;
+  std::int64_t LargestFreeBlockBytes() override;
+  std::int64_t UnusedStackBytes() override;
+  void RunCommandShell() override;
 };
 
 }  // namespace vx::platform

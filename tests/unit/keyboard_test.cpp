@@ -1,6 +1,8 @@
 // Key reading: keys typed ahead, the F1 event and the pause that a key ends.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/keyboard.h"
 #include "platform/memory_terminal.h"
 
@@ -45,6 +47,34 @@ TEST(Keyboard, ThePendingScreenIsPresentedBeforeEachWait) {
   Keyboard k(t, c);
   k.ReadKey();
   EXPECT_EQ(t.presents(), 1);
+}
+
+// The terminal lent to a child program: the screen shown first, handed
+// over while the child runs, taken back after it, even when it fails.
+TEST(Keyboard, LendsTheTerminalForTheChildAndTakesItBack) {
+  MemoryTerminal t;
+  Console c;
+  Keyboard k(t, c);
+  int presents = -1, suspends = -1, resumes = -1;
+  const auto observe = [&] {
+    presents = t.presents();
+    suspends = t.suspends();
+    resumes = t.resumes();
+  };
+  k.LendTerminal(observe);
+  EXPECT_EQ(presents, 1);
+  EXPECT_EQ(suspends, 1);
+  EXPECT_EQ(resumes, 0);
+  EXPECT_EQ(t.resumes(), 1);
+
+  EXPECT_THROW(k.LendTerminal([&] {
+    observe();
+    throw std::runtime_error("the child could not start");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(suspends, 2);
+  EXPECT_EQ(resumes, 1);
+  EXPECT_EQ(t.resumes(), 2);
 }
 
 }  // namespace

@@ -1,0 +1,132 @@
+#include "interrogation/complaint_choice.h"
+
+#include <string>
+
+#include "platform/keys.h"
+#include "program.h"
+#include "screen/boxes.h"
+#include "screen/menu_box.h"
+
+namespace vx::interrogation {
+
+namespace {
+
+using screen::WriteAt;
+
+// The list's frame: columns 15-64, rows 3-21; its inner window's interior
+// is columns 17-62, rows 7-18.
+constexpr int kLeft = 15;
+constexpr int kWidth = 50;
+constexpr int kListColumn = 17;
+constexpr int kFirstListRow = 7;
+constexpr int kLastIndex = 10;
+
+std::string Chr(int code) { return std::string(1, static_cast<char>(code)); }
+
+void DrawFrame(Program& p) {
+  const auto& b = p.kit.BoxChars;
+  using screen::Repeat;
+  const std::string v = b[screen::kVertical];
+  const std::string thin_v = Chr(179);
+  const std::string thin_h = Chr(196);
+  const int inner = kWidth - 2;  // 48
+
+  screen::ReverseVideo(p);
+  WriteAt(p, 3, kLeft, b[screen::kTopLeft] + Repeat(b[screen::kHorizontal], inner) +
+                           b[screen::kTopRight]);
+  WriteAt(p, 4, kLeft, v + std::string(13, ' ') + "CHOOSE MAJOR COMPLAINT" +
+                           std::string(13, ' ') + v);
+  WriteAt(p, 5, kLeft, b[screen::kLeftJunction] + Repeat(b[screen::kSingleHorizontal], inner) +
+                           b[screen::kRightJunction]);
+  WriteAt(p, 6, kLeft, v + Chr(218) + Repeat(thin_h, inner - 2) + Chr(191) + v);
+  for (int row = kFirstListRow; row <= 18; ++row) {
+    WriteAt(p, row, kLeft, v + thin_v);
+    screen::NormalVideo(p);
+    p.console.Write(std::string(inner - 2, ' '));
+    screen::ReverseVideo(p);
+    p.console.Write(thin_v + v);
+  }
+  WriteAt(p, 19, kLeft, v + Chr(192) + Repeat(thin_h, inner - 2) + Chr(217) + v);
+  WriteAt(p, 20, kLeft, v + "      <F1> Ok                   <ESC> Cancel    " + v);
+  WriteAt(p, 21, kLeft, b[screen::kBottomLeft] + Repeat(b[screen::kHorizontal], 16) +
+                            Chr(16) + " " + Chr(24) + Chr(25) + " to select " + Chr(17) +
+                            Repeat(b[screen::kHorizontal], 16) + b[screen::kBottomRight]);
+}
+
+// The pointer (a right-pointing triangle) or the blank in its place,
+// before the name on the complaint's row.
+void DrawPointer(Program& p, int selection, bool shown) {
+  WriteAt(p, kFirstListRow + selection, kListColumn, shown ? Chr(16) : " ");
+}
+
+enum class Action { None, Up, Down, Accept, Cancel };
+
+// What a key means to the list: the arrows move the pointer; Enter, F1
+// and O accept; ESC and C cancel; every other key means nothing.
+Action Meaning(const Program& p, const platform::Key& key) {
+  if (p.OkPressed) return Action::Accept;
+  if (platform::IsExtended(key)) {
+    switch (platform::ScanCode(key)) {
+      case platform::scan::Up: return Action::Up;
+      case platform::scan::Down: return Action::Down;
+      default: return Action::None;
+    }
+  }
+  if (key.size() != 1) return Action::None;
+  if (key[0] == platform::code::Enter) return Action::Accept;
+  if (key[0] == platform::code::Esc) return Action::Cancel;
+  switch (platform::UpperKey(key)[0]) {
+    case 'O': return Action::Accept;
+    case 'C': return Action::Cancel;
+    default: return Action::None;
+  }
+}
+
+}  // namespace
+
+int ChooseComplaint(Program& p) {
+  screen::SaveRegion(p, 27, 5, 28, 11);
+  p.OkPressed = false;
+  screen::ClearRows3to24(p);
+  DrawFrame(p);
+  screen::NormalVideo(p);
+  p.keyboard.AttachF1([&p] { p.OkPressed = true; });
+  p.keyboard.EnableF1();
+  for (int n = 0; n <= kLastIndex; ++n) {
+    WriteAt(p, kFirstListRow + n, kListColumn, " " + p.Knowledge.ComplaintNames[n] + " ");
+  }
+  int selection = 0;
+  DrawPointer(p, selection, true);
+
+  int result = -1;
+  for (bool done = false; !done;) {
+    switch (Meaning(p, p.keyboard.ReadKey())) {
+      case Action::Up:
+        if (selection > 0) {
+          DrawPointer(p, selection, false);
+          DrawPointer(p, --selection, true);
+        }
+        break;
+      case Action::Down:
+        if (selection < kLastIndex) {
+          DrawPointer(p, selection, false);
+          DrawPointer(p, ++selection, true);
+        }
+        break;
+      case Action::Accept:
+        result = selection;
+        done = true;
+        break;
+      case Action::Cancel:
+        done = true;
+        break;
+      case Action::None:
+        break;
+    }
+  }
+  screen::ClearRows3to24(p);
+  p.keyboard.DisableF1();
+  return result;
+}
+
+}  // namespace vx::interrogation

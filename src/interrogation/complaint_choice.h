@@ -1,0 +1,16 @@
+// The framed list of the eleven major complaints, from which the operator
+// picks one with the arrow keys.
+#pragma once
+
+namespace vx {
+struct Program;
+}
+
+namespace vx::interrogation {
+
+// Returns the index (0-10) of the chosen complaint, or -1 when cancelled.
+// Saves the menu rectangle under it first (the caller restores it on a
+// cancel) and leaves rows 3-24 blank.
+int ChooseComplaint(Program& p);
+
+}  // namespace vx::interrogation

@@ -1,0 +1,40 @@
+#include "platform/device_error.h"
+#include "program.h"
+#include "screen/boxes.h"
+#include "screen/menu_box.h"
+#include "shell/main_menu_ops.h"
+#include "shell/program_run.h"
+
+namespace vx::shell {
+
+namespace {
+
+// The program's frame: title and status bars, the menu boxes saved
+// before the shell, and the subject line when a profile is in memory.
+void RedrawFrame(Program& p) {
+  DrawTitleAndStatus(p);
+  screen::RestoreRegion(p);
+}
+
+}  // namespace
+
+void RunDosShell(Program& p) {
+  screen::SaveRegion(p, 27, 5, 28, 11);
+  screen::NormalVideo(p);
+  p.console.ClearScreen();
+  p.console.Locate(1, 1);
+  p.console.WriteLine("Type EXIT to return to Velthorix");
+  try {
+    p.keyboard.LendTerminal([&p] { p.system.RunCommandShell(); });
+    // The interpreter ran as a process of its own and cannot have moved
+    // this one; the start directory is made current again all the same.
+    p.system.ChangeDirectory(p.ProgramDir);
+  } catch (const platform::DeviceError&) {
+    // The error is reported over the program's own frame, not the shell's.
+    RedrawFrame(p);
+    throw;
+  }
+  RedrawFrame(p);
+}
+
+}  // namespace vx::shell
