@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "intro.h"
 #include "pty_session.h"
 #include "screen_assertions.h"
 #include "screens.h"
@@ -81,6 +82,8 @@ TEST(DosShell, ComesBackToTheStartDirectoryWithTheScreenRedrawn) {
   ScopedShell shell(stand_in);
 
   PtySession s;
+
+  ASSERT_TRUE(PassIntro(s));
   ASSERT_TRUE(ShowsRows(s, 5, TopMenu()));
   const std::string start = LiveDirectory(s.pid());
   ASSERT_EQ(start, s.directory());
@@ -116,6 +119,7 @@ TEST(DosShell, RealShellLeftByExitAfterCtrlCAndCtrlZ) {
   for (const char* interpreter : {"/bin/bash", "/bin/dash"}) {
     ScopedShell shell(interpreter);
     PtySession s;
+    ASSERT_TRUE(PassIntro(s));
     ASSERT_TRUE(ShowsRows(s, 5, TopMenu())) << interpreter;
     const std::string start = LiveDirectory(s.pid());
     s.Send("13");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "interrogation_driver.h"
+#include "intro.h"
 #include "pty_session.h"
 #include "screen_assertions.h"
 #include "screens.h"
@@ -29,6 +30,7 @@ std::string ComplaintRow(const std::string& window) {
 
 TEST(Interrogation, FromNewProfileToTheDiagnosisAndBackToTheProjectMenu) {
   PtySession s;
+  ASSERT_TRUE(PassIntro(s));
   ASSERT_TRUE(ShowsRows(s, 5, TopMenu()));
   s.Send("2");
   ASSERT_TRUE(ShowsRows(s, 5, ProjectOverTop()));
@@ -104,6 +106,7 @@ TEST(Interrogation, FromNewProfileToTheDiagnosisAndBackToTheProjectMenu) {
 
 TEST(Interrogation, EscAtTheComplaintListShowsTheNoticeThenTheProjectMenu) {
   PtySession s;
+  ASSERT_TRUE(PassIntro(s));
   ASSERT_TRUE(ShowsRows(s, 5, TopMenu()));
   s.Send("21");
   ASSERT_TRUE(ShowsText(s, "NEW PROFILE"));

@@ -31,7 +31,7 @@ TEST_F(AboutBox, ReplacesTheMenusWithTheBoxLineByLine) {
   // Below 1,000 without a comma; six digits behind three blanks; a figure
   // too wide for ten characters is capped.
   FixFigures(640, 123'456, 12'345'678'901);
-  h.Type("11");  // TOP 1) Main, MAIN 1) About
+  h.PassIntro().Type("11");  // TOP 1) Main, MAIN 1) About
   EXPECT_FALSE(h.RunProgram());
 
   const std::string in = Blanks(20);
@@ -61,7 +61,7 @@ TEST_F(AboutBox, ReplacesTheMenusWithTheBoxLineByLine) {
 
 TEST_F(AboutBox, FiguresOfEveryWidthStayInTheirTenCharacters) {
   FixFigures(0, 1'000, 99'999'999);
-  h.Type("11");
+  h.PassIntro().Type("11");
   EXPECT_FALSE(h.RunProgram());
   EXPECT_TRUE(RowsAre(h, 12, {
       Blanks(20) + "║ Memory free (0):          0 bytes    ║",
@@ -71,7 +71,7 @@ TEST_F(AboutBox, FiguresOfEveryWidthStayInTheirTenCharacters) {
 }
 
 TEST_F(AboutBox, MeasuredFiguresFillTheLines) {
-  h.Type("11");
+  h.PassIntro().Type("11");
   EXPECT_FALSE(h.RunProgram());
   for (int row = 12; row <= 14; ++row) {
     const std::string figure = h.Span(row, 40, 49);
@@ -85,6 +85,7 @@ TEST_F(AboutBox, MeasuredFiguresFillTheLines) {
 // they were, colours included, with MAIN waiting for a choice.
 TEST_F(AboutBox, AnyKeyBringsBackTopAndMainExactly) {
   Harness at_main;
+  at_main.PassIntro();
   at_main.Type("1");
   EXPECT_FALSE(at_main.RunProgram());
 
@@ -92,6 +93,7 @@ TEST_F(AboutBox, AnyKeyBringsBackTopAndMainExactly) {
                                         Ext(platform::scan::Up)};
   for (const auto& key : keys) {
     Harness after;
+    after.PassIntro();
     after.Type("11").Press(key);
     EXPECT_FALSE(after.RunProgram());
     for (int row = 1; row <= 25; ++row) {

@@ -54,6 +54,7 @@ WhileRunning Observe(const Harness& h) {
 
 TEST_F(DosShell, RunsTheInterpreterThenRestoresDirectoryAndScreen) {
   Harness at_main;
+  at_main.PassIntro();
   at_main.Type("1");
   EXPECT_FALSE(at_main.RunProgram());
 
@@ -63,7 +64,7 @@ TEST_F(DosShell, RunsTheInterpreterThenRestoresDirectoryAndScreen) {
     // The user wanders off before typing EXIT.
     ASSERT_EQ(chdir("/"), 0);
   };
-  h.Type("13");  // TOP 1) Main, MAIN 3) DOS Shell
+  h.PassIntro().Type("13");  // TOP 1) Main, MAIN 3) DOS Shell
   EXPECT_FALSE(h.RunProgram());
 
   ASSERT_EQ(h.system.command_shell_runs, 1);
@@ -89,7 +90,7 @@ TEST_F(DosShell, RunsTheInterpreterThenRestoresDirectoryAndScreen) {
 TEST_F(DosShell, RedrawsTheSubjectLineOfTheProfileInMemory) {
   h.program.ProfileInMemory = true;
   h.program.SubjectProfile.Name = "Smith";
-  h.Type("13");
+  h.PassIntro().Type("13");
   EXPECT_FALSE(h.RunProgram());
   EXPECT_EQ(h.system.command_shell_runs, 1);
   EXPECT_TRUE(RowsAre(h, 1, {
