@@ -68,6 +68,18 @@ TEST_F(ProgramHelp, HelpMenuEntriesOpenTheirTopicsAndReturnToHelp) {
   }
 }
 
+TEST_F(ProgramHelp, DisclaimerIsItsHelpTopicAndReturnsToMain) {
+  h.PassIntro().Type("12");
+  h.RunProgram();
+  EXPECT_EQ(h.Row(3), Centred("Disclaimer"));
+  EXPECT_NE(h.Dump().find("emergency number"), std::string::npos);
+
+  Harness back;
+  back.PassIntro().Type("12q");
+  back.RunProgram();
+  EXPECT_EQ(back.Span(6, 28, 55), "╔═MAIN═════════════════════╗");
+}
+
 TEST_F(ProgramHelp, IndexChoiceOpensItsTopicAndHelpKeyExplainsHelp) {
   h.PassIntro().Type("43").Type("7");
   h.RunProgram();
