@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/cp437.h"
+
 namespace vx::e2e {
 
 namespace fs = std::filesystem;
@@ -72,24 +74,6 @@ ExitStatus StatusFrom(int raw) {
   setrlimit(RLIMIT_CORE, &no_core);
   execl(options.program.c_str(), options.program.c_str(), static_cast<char*>(nullptr));
   _exit(127);
-}
-
-void EncodeUtf8(std::uint32_t u, std::string& out) {
-  if (u < 0x80) {
-    out += static_cast<char>(u);
-  } else if (u < 0x800) {
-    out += static_cast<char>(0xc0 | (u >> 6));
-    out += static_cast<char>(0x80 | (u & 0x3f));
-  } else if (u < 0x10000) {
-    out += static_cast<char>(0xe0 | (u >> 12));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (u & 0x3f));
-  } else {
-    out += static_cast<char>(0xf0 | (u >> 18));
-    out += static_cast<char>(0x80 | ((u >> 12) & 0x3f));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (u & 0x3f));
-  }
 }
 
 int ColourIndex(const VTermColor& c) {
@@ -278,7 +262,7 @@ ScreenCell PtySession::CellAt(int row, int column) const {
   vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
   ScreenCell out;
   for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i]; ++i) {
-    EncodeUtf8(cell.chars[i], out.text);
+    out.text += platform::EncodeUtf8(cell.chars[i]);
   }
   if (out.text.empty()) out.text = " ";
   out.foreground = ColourIndex(cell.fg);
