@@ -34,7 +34,6 @@ void StartUp(Program& p) {
   screen::FillBoxChars(p);
   screen::NormalVideo(p);
   p.console.ResetWindow();
-  p.console.ClearScreen();
   DrawTitleAndStatus(p);
 }
 
