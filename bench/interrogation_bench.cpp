@@ -16,6 +16,7 @@
 #include "platform/memory_terminal.h"
 #include "profile/subject_profile.h"
 #include "program.h"
+#include "intro_pages.h"
 #include "pty_session.h"
 #include "screen/menu_box.h"
 #include "shell/program_run.h"
@@ -84,6 +85,8 @@ void BytesPerAnsweredQuestion(benchmark::State& state) {
   using vx::e2e::PtySession;
   for (auto _ : state) {
     PtySession s;
+    const std::string why = vx::e2e::PassIntroOrSayWhy(s);
+    if (!why.empty()) throw std::runtime_error(why);
     Require(s.WaitUntil([&] { return s.Row(15).find("<ESC> to quit") != std::string::npos; }),
             "the TOP menu");
     s.Send("21");

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "intro_pages.h"
 #include "pty_session.h"
 
 namespace {
@@ -31,14 +32,9 @@ void Require(bool ok, const char* what) {
   if (!ok) throw std::runtime_error(std::string("the program did not reach: ") + what);
 }
 
-// Start-up shows the introductory help first: N turns its pages and, on
-// its last page, leaves it for the TOP menu.
 void PassIntro(PtySession& s) {
-  Require(s.WaitUntil([&] { return IntroShown(s); }), "the introductory help");
-  for (int page = 0; page < 10 && !TopMenuShown(s); ++page) {
-    s.Settle();
-    if (!TopMenuShown(s)) s.Send("N");
-  }
+  const std::string why = vx::e2e::PassIntroOrSayWhy(s);
+  if (!why.empty()) throw std::runtime_error(why);
   Require(s.WaitUntil([&] { return TopMenuShown(s); }), "the TOP menu");
 }
 
