@@ -346,24 +346,24 @@ TEST_P(KnowledgeInterrogation, AsksTheCaseItsQuestionsAndEndsAtItsDiagnosisAndAd
   Played end;
   for (;;) {
     end = Play(c, complaint, answers);
-    const Played& run = end;
-    ASSERT_TRUE(run.waiting) << "the interrogation ended before its diagnosis\n" << run.h->Dump();
+    ASSERT_TRUE(end.waiting) << "the interrogation ended before its diagnosis\n" << end.h->Dump();
     if (answers.empty()) {
       // A letter the complaint already ticks would untick it.
-      const std::uint32_t preset = static_cast<std::uint32_t>(Knowledge().ComplaintSymptoms[complaint]);
+      const auto preset = static_cast<std::uint32_t>(Knowledge().ComplaintSymptoms[complaint]);
       ASSERT_EQ(preset & Bits(c.subject.extra_symptoms), 0u) << "ticks a preset symptom";
-      EXPECT_EQ(run.h->program.SubjectProfile.SymptomFlags, preset | Bits(c.subject.extra_symptoms));
-      EXPECT_EQ(run.h->program.SubjectProfile.HistoryFlags, Bits(c.subject.history));
+      EXPECT_EQ(end.h->program.SubjectProfile.SymptomFlags,
+                preset | Bits(c.subject.extra_symptoms));
+      EXPECT_EQ(end.h->program.SubjectProfile.HistoryFlags, Bits(c.subject.history));
     }
-    const auto rows = Transcript(*run.h);
+    const auto rows = Transcript(*end.h);
     const int last = LastWritten(rows);
-    ASSERT_GE(last, 1) << run.h->Dump();
+    ASSERT_GE(last, 1) << end.h->Dump();
     if (rows[last] != "(y/n)?") break;
 
     const std::string question = TextAbove(rows, last);
     const int f = FactAsking(question);
     ASSERT_NE(f, 0) << "\"" << question << "\" is no question of the knowledge\n"
-                    << run.h->Dump();
+                    << end.h->Dump();
     ASSERT_EQ(std::count(asked_facts.begin(), asked_facts.end(), f), 0)
         << "asked twice: " << question << "\n" << Listed(asked);
     asked.push_back(question);
