@@ -368,8 +368,9 @@ TEST_P(KnowledgeInterrogation, AsksTheCaseItsQuestionsAndEndsAtItsDiagnosisAndAd
         << "asked twice: " << question << "\n" << Listed(asked);
     asked.push_back(question);
     asked_facts.push_back(f);
-    const bool yes = std::any_of(c.yes.begin(), c.yes.end(),
-                                 [&](const std::string& phrase) { return Contains(question, phrase); });
+    const bool yes = std::any_of(c.yes.begin(), c.yes.end(), [&](const std::string& phrase) {
+      return Contains(question, phrase);
+    });
     answers += yes ? 'y' : 'n';
   }
 
