@@ -202,7 +202,7 @@ const std::vector<Case> kCases = {
      {"struggling to breathe"}, "block breathing", kEmergency},
     {"smoker, hoarse for a month", "Hoarseness", With(Man(40), "", "a"),
      {"more than 3 weeks"}, "growth", kUrgent},
-    {"barking cough in a toddler", "Hoarseness", Woman(2), {"barking cough"}, "croup", kSoon},
+    {"barking cough in a toddler", "Hoarseness", Woman(2), {"barking cough"}, "croup", kUrgent},
     {"after a cold", "Hoarseness", Woman(30),
      {"cold, cough or sore throat"}, "laryngitis", kSelfCare},
     {"steroid inhaler", "Hoarseness", Man(35),
