@@ -1,12 +1,14 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <ctime>
@@ -75,17 +77,24 @@ void WriteAll(int fd, std::string_view data) {
   sigprocmask(SIG_SETMASK, &previous_mask, nullptr);
 }
 
-// Reads `fd` to its end, keeping the first few kilobytes.
-std::string ReadAll(int fd) {
-  std::string out;
+using Clock = std::chrono::steady_clock;
+
+// Reads `fd` to its end, keeping the first few kilobytes; false when the
+// deadline passed first.
+bool ReadAllBefore(int fd, Clock::time_point deadline, std::string& out) {
   char buffer[512];
   for (;;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return false;
+    pollfd waiting{fd, POLLIN, 0};
+    const int ready = poll(&waiting, 1, static_cast<int>(left.count()));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready == 0) return false;
     const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) return true;
     if (out.size() < 4096) out.append(buffer, static_cast<std::size_t>(n));
   }
-  return out;
 }
 
 // The environment for the spooler: ours, with its messages in the C locale
@@ -107,8 +116,12 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
 }
 
 // Starts the spooler with `job` on its standard input, waits for it and
-// maps its failure to an error number.
-void Submit(std::vector<std::string> command, const std::string& job) {
+// maps its failure to an error number. A spooler that has not finished
+// within `timeout` is stopped, and the page fails with "Device timeout"
+// rather than leaving the program waiting for ever.
+void Submit(std::vector<std::string> command, const std::string& job,
+            std::chrono::milliseconds timeout) {
+  const Clock::time_point deadline = Clock::now() + timeout;
   Pipe input, errors;
 
   posix_spawn_file_actions_t files;
@@ -146,7 +159,13 @@ void Submit(std::vector<std::string> command, const std::string& job) {
   errors.CloseWrite();
   WriteAll(input.write, job);
   input.CloseWrite();
-  const std::string message = ReadAll(errors.read);
+  std::string message;
+  if (!ReadAllBefore(errors.read, deadline, message)) {
+    kill(pid, SIGKILL);
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    throw DeviceError(err::DeviceTimeout, command[0]);
+  }
 
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
@@ -168,8 +187,9 @@ bool Contains(std::string_view text, std::string_view part) {
 
 SpoolerPrinter::SpoolerPrinter() : SpoolerPrinter({"lp", "-t", "Velthorix help"}) {}
 
-SpoolerPrinter::SpoolerPrinter(std::vector<std::string> command)
-    : command_(std::move(command)) {}
+SpoolerPrinter::SpoolerPrinter(std::vector<std::string> command,
+                               std::chrono::milliseconds timeout)
+    : command_(std::move(command)), timeout_(timeout) {}
 
 void SpoolerPrinter::SendLine(std::string_view line) {
   for (unsigned char c : line) job_ += c == 0 ? std::string(" ") : Cp437ToUtf8(c);
@@ -180,7 +200,7 @@ void SpoolerPrinter::SendFormFeed() {
   job_ += "\f\n";
   std::string job;
   job.swap(job_);  // a failed page is not sent again with the next one
-  Submit(command_, job);
+  Submit(command_, job, timeout_);
 }
 
 int SpoolerFailureNumber(std::string_view message) {

@@ -4,6 +4,7 @@
 // spooler.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,19 +28,23 @@ class Printer {
 // with the job on its standard input; its own messages never reach the
 // screen. Failures carry the error numbers the error trap names:
 //   68 "Device unavailable"  no lp command, or no printer to send to;
-//   25 "Device fault"        the spooler refused the job.
+//   25 "Device fault"        the spooler refused the job;
+//   24 "Device timeout"      the spooler did not finish within the timeout.
 class SpoolerPrinter : public Printer {
  public:
   // `command` is the spooler's command and its arguments; the first word
-  // is looked up on PATH.
+  // is looked up on PATH. `lp` hands the job to the spooler and returns at
+  // once, so half a minute is generous.
   SpoolerPrinter();
-  explicit SpoolerPrinter(std::vector<std::string> command);
+  explicit SpoolerPrinter(std::vector<std::string> command,
+                          std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
   void SendLine(std::string_view line) override;
   void SendFormFeed() override;
 
  private:
   std::vector<std::string> command_;
+  std::chrono::milliseconds timeout_;
   std::string job_;
 };
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 
@@ -113,6 +115,15 @@ TEST_F(Spooler, FailuresMapToTheErrorNumbersOfThePrinter) {
     // which must be an error, never a signal that ends the program.
     EXPECT_EQ(PrintError(printer, 3000), c.error) << c.what;
   }
+}
+
+TEST_F(Spooler, ASpoolerThatHangsIsADeviceTimeoutAndIsStopped) {
+  const std::string pid_file = dir + "/job";
+  SpoolerPrinter printer({Command("echo $$ > '" + pid_file + "'; exec sleep 60")},
+                         std::chrono::milliseconds(300));
+  EXPECT_EQ(PrintError(printer), platform::err::DeviceTimeout);
+  const pid_t pid = std::stoi(Read("job"));
+  EXPECT_NE(kill(pid, 0), 0) << "the hung spooler is still running";
 }
 
 TEST_F(Spooler, MissingCommandIsDeviceUnavailable) {
