@@ -18,6 +18,8 @@ fi
 
 mkdir -p build/fuzz/artifacts
 status=0
+passed=0
+failed=0
 for target in "${targets[@]}"; do
   name=$(basename "$target")
   corpus=build/fuzz/corpus/$name
@@ -28,10 +30,13 @@ for target in "${targets[@]}"; do
   if "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -artifact_prefix="build/fuzz/artifacts/$name-" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
     echo "fuzz $name: $(grep -Eo 'Done [0-9]+ runs' "$log" | tail -1 || echo done) in ${seconds}s"
+    passed=$((passed + 1))
   else
     echo "fuzz $name: FAILED (log: $log)" >&2
     tail -40 "$log" >&2
     status=1
+    failed=$((failed + 1))
   fi
 done
+echo "fuzz: $passed passed, $failed failed"
 exit $status
