@@ -11,6 +11,7 @@ namespace vx::interrogation {
 
 namespace {
 
+using screen::Chr;
 using screen::WriteAt;
 
 // The list's frame: columns 15-64, rows 3-21; its inner window's interior
@@ -20,8 +21,6 @@ constexpr int kWidth = 50;
 constexpr int kListColumn = 17;
 constexpr int kFirstListRow = 7;
 constexpr int kLastIndex = 10;
-
-std::string Chr(int code) { return std::string(1, static_cast<char>(code)); }
 
 void DrawFrame(Program& p) {
   const auto& b = p.kit.BoxChars;

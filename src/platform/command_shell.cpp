@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/child_process.h"
 #include "platform/device_error.h"
 
 extern char** environ;
@@ -118,13 +119,6 @@ std::vector<std::string> ChildEnvironment(Family family) {
   return env;
 }
 
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-  std::vector<char*> out;
-  for (auto& t : texts) out.push_back(t.data());
-  out.push_back(nullptr);
-  return out;
-}
-
 // While the interpreter runs, the terminal's interrupt, quit and stop
 // keys are meant for it; this process, in the same process group, lets
 // them pass. Signals that arrived meanwhile are discarded, then the
@@ -189,30 +183,18 @@ pid_t Spawn(const std::string& shell, Family family, int startup_fd) {
   if (family == Family::Bash) args.insert(args.end(), {"--rcfile", kStartupPath, "-i"});
   if (family == Family::Posix) args.push_back("-i");
   std::vector<std::string> env = ChildEnvironment(family);
-  std::vector<char*> argv = Pointers(args);
-  std::vector<char*> envp = Pointers(env);
+  std::vector<char*> argv = ExecPointers(args);
+  std::vector<char*> envp = ExecPointers(env);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (startup_fd >= 0) posix_spawn_file_actions_adddup2(&actions, startup_fd, kStartupDescriptor);
 
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t defaults, none;
-  sigemptyset(&defaults);
-  for (int s : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE, SIGCHLD, SIGWINCH}) {
-    sigaddset(&defaults, s);
-  }
-  sigemptyset(&none);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-
+  const CleanSpawnAttributes attributes;
   pid_t pid = -1;
   const bool search_path = shell.find('/') == std::string::npos;
   const int rc = (search_path ? posix_spawnp : posix_spawn)(&pid, shell.c_str(), &actions,
-                                                           &attributes, argv.data(), envp.data());
-  posix_spawnattr_destroy(&attributes);
+                                                           attributes.get(), argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) Fail(rc, shell);
   return pid;

@@ -37,6 +37,19 @@ void KeyDecoder::Reset() {
   continuation_left_ = 0;
 }
 
+void KeyDecoder::Collect(std::uint8_t b) {
+  // A sequence longer than any in the table is still read to its end,
+  // and then swallowed as unknown.
+  overlong_ = overlong_ || sequence_.size() >= kLongestSequence;
+  if (!overlong_) sequence_ += static_cast<char>(b);
+}
+
+void KeyDecoder::Restart(std::uint8_t b, std::vector<Key>& out) {
+  // Broken off: drop what came so far and take the byte afresh.
+  Reset();
+  Ground(b, out);
+}
+
 void KeyDecoder::Step(std::uint8_t b, std::vector<Key>& out) {
   switch (state_) {
     case State::Ground:
@@ -71,23 +84,19 @@ void KeyDecoder::Step(std::uint8_t b, std::vector<Key>& out) {
         state_ = State::CsiLinux;
         sequence_ += '[';
       } else if (IsParameter(b) && !intermediates_) {
-        if (sequence_.size() < kLongestSequence) sequence_ += static_cast<char>(b);
-        else overlong_ = true;
+        Collect(b);
       } else if (b == '$' && !intermediates_) {
         // rxvt ends its Shift-modified keys with $ (ESC [ 2 $).
         sequence_ += '$';
         Resolve(out);
       } else if (IsIntermediate(b)) {
         intermediates_ = true;
-        overlong_ = overlong_ || sequence_.size() >= kLongestSequence;
-        if (!overlong_) sequence_ += static_cast<char>(b);
+        Collect(b);
       } else if (IsFinal(b)) {
         sequence_ += static_cast<char>(b);
         Resolve(out);
       } else {
-        // Broken off: drop what came so far and take the byte afresh.
-        Reset();
-        Ground(b, out);
+        Restart(b, out);
       }
       return;
 
@@ -96,29 +105,25 @@ void KeyDecoder::Step(std::uint8_t b, std::vector<Key>& out) {
         sequence_ += static_cast<char>(b);
         Resolve(out);
       } else {
-        Reset();
-        Ground(b, out);
+        Restart(b, out);
       }
       return;
 
     case State::Ss3:
       if (IsParameter(b)) {
         // Some terminals put a modifier here (ESC O 2 P); it is taken off.
-        overlong_ = overlong_ || sequence_.size() >= kLongestSequence;
-        if (!overlong_) sequence_ += static_cast<char>(b);
+        Collect(b);
       } else if (IsFinal(b)) {
         sequence_ += static_cast<char>(b);
         Resolve(out);
       } else {
-        Reset();
-        Ground(b, out);
+        Restart(b, out);
       }
       return;
 
     case State::Utf8:
       if ((b & 0xc0) != 0x80) {
-        Reset();
-        Ground(b, out);
+        Restart(b, out);
         return;
       }
       code_point_ = (code_point_ << 6) | (b & 0x3f);

@@ -36,6 +36,10 @@ class KeyDecoder {
   enum class State { Ground, Escape, Csi, CsiLinux, Ss3, Utf8 };
 
   void Step(std::uint8_t byte, std::vector<Key>& out);
+  // Adds a byte to the sequence being read, up to the longest one known.
+  void Collect(std::uint8_t byte);
+  // Drops the sequence being read and takes `byte` as the start of input.
+  void Restart(std::uint8_t byte, std::vector<Key>& out);
   void Ground(std::uint8_t byte, std::vector<Key>& out);
   void StartUtf8(std::uint8_t byte, bool keep);
   void Resolve(std::vector<Key>& out);

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/child_process.h"
 #include "platform/cp437.h"
 #include "platform/device_error.h"
 
@@ -108,13 +109,6 @@ std::vector<std::string> SpoolerEnvironment() {
   return env;
 }
 
-std::vector<char*> Pointers(std::vector<std::string>& words) {
-  std::vector<char*> out;
-  for (auto& w : words) out.push_back(w.data());
-  out.push_back(nullptr);
-  return out;
-}
-
 // Starts the spooler with `job` on its standard input, waits for it and
 // maps its failure to an error number. A spooler that has not finished
 // within `timeout` is stopped, and the page fails with "Device timeout"
@@ -130,29 +124,14 @@ void Submit(std::vector<std::string> command, const std::string& job,
   posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_adddup2(&files, errors.write, STDERR_FILENO);
 
-  // The child starts with no signal blocked and the usual dispositions,
-  // whatever the terminal code has set up for the program.
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t none, defaults;
-  sigemptyset(&none);
-  sigemptyset(&defaults);
-  for (int s : {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU,
-                SIGCHLD, SIGWINCH}) {
-    sigaddset(&defaults, s);
-  }
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
+  const CleanSpawnAttributes attributes;
   std::vector<std::string> env = SpoolerEnvironment();
-  std::vector<char*> argv = Pointers(command);
-  std::vector<char*> envp = Pointers(env);
+  std::vector<char*> argv = ExecPointers(command);
+  std::vector<char*> envp = ExecPointers(env);
   pid_t pid = 0;
   const int spawned =
-      posix_spawnp(&pid, argv[0], &files, &attributes, argv.data(), envp.data());
+      posix_spawnp(&pid, argv[0], &files, attributes.get(), argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&files);
-  posix_spawnattr_destroy(&attributes);
   if (spawned != 0) throw DeviceError(err::DeviceUnavailable, command[0]);
 
   input.CloseRead();

@@ -14,8 +14,6 @@ namespace {
 constexpr int kBoxLeft = 26;
 constexpr int kBoxInterior = 29;
 
-std::string Chr(int code) { return std::string(1, static_cast<char>(code)); }
-
 std::string EdgeRow(Program& p, BoxChar left, BoxChar fill, BoxChar right) {
   const auto& b = p.kit.BoxChars;
   return b[left] + Repeat(b[fill], kBoxInterior) + b[right];

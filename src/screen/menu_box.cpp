@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kLineWidth = 28;
 
-std::string Chr(int code) { return std::string(1, static_cast<char>(code)); }
-
 // The frame line "left + h + text", filled with h up to 27 characters, then
 // the right corner.
 void DrawFramedLine(Program& p, const std::string& left, std::string_view text,
@@ -52,6 +50,8 @@ void WriteAt(Program& p, int row, int column, std::string_view text) {
   p.console.Locate(row, column);
   p.console.Write(text);
 }
+
+std::string Chr(int code) { return std::string(1, static_cast<char>(code)); }
 
 std::string Repeat(const std::string& s, int count) {
   std::string out;

@@ -35,7 +35,9 @@ void ClearRows3to24(Program& p);
 
 // Writes `text` at (row, column) in the colours in force.
 void WriteAt(Program& p, int row, int column, std::string_view text);
-// `count` copies of the box character at `index`.
+// `count` copies of `s`.
 std::string Repeat(const std::string& s, int count);
+// The one-character text of a code page 437 code.
+std::string Chr(int code);
 
 }  // namespace vx::screen
