@@ -259,12 +259,19 @@ TEST(KnowledgeChecker, EachFaultIsTheOneErrorAtItsSourceLine) {
        anxiety + ":7: duplicate node name 'heart' (first on line 4)"},
       {"unreachable node", Append(anxiety, "orphan: tremor ? @panic_disorder : @stress_reaction"),
        anxiety + ":7: node 'orphan' is not reachable from the root 'start'"},
-      {"tree too big",
+      {"more nodes than node lines",
        [](SourceSet& set) {
-         Replace(set, "trees/anxiety.tree", 6, "coffee: coffee_tea ? @caffeine_excess : more");
-         FileOf(set, "trees/anxiety.tree").lines.push_back("more: alcohol ? @generalised_anxiety : @stress_reaction");
+         // The sample fills 181 of the 270 lines; a chain of 90 more
+         // nodes entered from Anxiety needs 271.
+         Replace(set, "trees/anxiety.tree", 6, "coffee: coffee_tea ? @caffeine_excess : long");
+         std::string chain = "chain \"Long\"\n";
+         for (int i = 0; i < 90; ++i) {
+           chain += "n" + std::to_string(i) + ": tremor ? @panic_disorder : " +
+                    (i + 1 < 90 ? "n" + std::to_string(i + 1) : "@generalised_anxiety") + "\n";
+         }
+         set.trees.push_back(SourceFromText(kSample + "/trees/long.tree", chain));
        },
-       anxiety + ":2: the tree needs 10 lines but \"Anxiety\" has 9 (lines 94-102)"},
+       "trees: the trees need 271 node lines (nodes and one leaf per diagnosis) but M.DAT has 270"},
       {"node syntax", Append(anxiety, "extra coffee_tea ? @caffeine_excess : @generalised_anxiety"),
        anxiety + ":7: expected 'name: fact ? yes : no'"},
       {"question outside 110-188", Append("questions.txt", "189 extra /IS extra?"),

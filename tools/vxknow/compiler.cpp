@@ -118,44 +118,88 @@ std::vector<std::string> CompileTexts(const std::vector<TextEntry>& entries, int
   return lines;
 }
 
-// One tree resolved: facts by number, targets by node index or diagnosis.
+// The trees and chains resolved into one graph: every node of every file
+// has a global index; a target is a node or a diagnosis.
 struct Target {
-  int node = -1;       // index into the tree's nodes, or
-  int diagnosis = 0;   // a diagnosis number for a leaf
+  int node = -1;      // a global node index, or
+  int diagnosis = 0;  // a diagnosis number for a leaf
 };
-struct ResolvedNode {
+struct GraphNode {
+  const TreeSource* tree = nullptr;
+  const TreeNode* source = nullptr;
   int fact = -1;
   Target yes, no;
 };
 
-class TreeCompiler {
- public:
-  TreeCompiler(const TreeSource& tree, const std::map<std::string, int>& question_names,
-               const std::map<std::string, int>& diagnosis_names, Diagnostics& diags)
-      : tree_(tree), questions_(question_names), diagnoses_(diagnosis_names), diags_(diags) {}
-
-  // Resolves names and checks the shape; false on any error. Records the
-  // facts and diagnoses it uses either way.
-  bool Resolve(std::set<int>& facts_used, std::set<int>& diagnoses_used) {
-    const int before = diags_.errors();
-    for (std::size_t i = 0; i < tree_.nodes.size(); ++i) {
-      const auto& n = tree_.nodes[i];
-      if (auto [it, fresh] = index_.emplace(n.name, static_cast<int>(i)); !fresh) {
-        Error(n.line, "duplicate node name " + Q(n.name) + " (first on line " +
-                          std::to_string(tree_.nodes[it->second].line) + ")");
+// The lines between the two ends of a cycle, or nothing when the graph has
+// none. `next` holds each node's two targets (-1 for a leaf).
+std::vector<int> FindCycle(const std::vector<std::array<int, 2>>& next) {
+  enum State : unsigned char { kNew, kOnPath, kDone };
+  std::vector<State> state(next.size(), kNew);
+  for (std::size_t root = 0; root < next.size(); ++root) {
+    if (state[root] != kNew) continue;
+    std::vector<std::pair<int, int>> path{{static_cast<int>(root), 0}};  // node, next branch
+    state[root] = kOnPath;
+    while (!path.empty()) {
+      auto& [node, branch] = path.back();
+      if (branch == 2) {
+        state[node] = kDone;
+        path.pop_back();
+        continue;
+      }
+      const int to = next[node][branch++];
+      if (to < 0) continue;
+      if (state[to] == kOnPath) {
+        std::vector<int> cycle;
+        auto from = std::find_if(path.begin(), path.end(), [&](const auto& p) { return p.first == to; });
+        for (auto it = from; it != path.end(); ++it) cycle.push_back(it->first);
+        return cycle;
+      }
+      if (state[to] == kNew) {
+        state[to] = kOnPath;
+        path.emplace_back(to, 0);
       }
     }
-    resolved_.resize(tree_.nodes.size());
-    for (std::size_t i = 0; i < tree_.nodes.size(); ++i) {
-      const auto& n = tree_.nodes[i];
-      auto& r = resolved_[i];
-      r.fact = ResolveFact(n);
-      if (r.fact > 0) facts_used.insert(r.fact);
-      r.yes = ResolveTarget(n, n.yes);
-      r.no = ResolveTarget(n, n.no);
-      for (const Target& t : {r.yes, r.no}) {
+  }
+  return {};
+}
+
+class GraphCompiler {
+ public:
+  GraphCompiler(const std::vector<const TreeSource*>& files,
+                const std::map<std::string, int>& question_names,
+                const std::map<std::string, int>& diagnosis_names, Diagnostics& diags)
+      : files_(files), questions_(question_names), diagnoses_(diagnosis_names), diags_(diags) {}
+
+  // Resolves every name and checks the graph's shape; false on any error.
+  // Records the facts and diagnoses used either way. `roots` holds the
+  // tree of each complaint (nullptr where it has none).
+  bool Resolve(const std::array<const TreeSource*, in::kComplaints>& roots,
+               std::set<int>& facts_used, std::set<int>& diagnoses_used) {
+    const int before = diags_.errors();
+    for (const TreeSource* t : files_) {
+      first_of_[t->label] = static_cast<int>(nodes_.size());
+      auto& names = index_[t->label];
+      for (const auto& n : t->nodes) {
+        if (auto [it, fresh] = names.emplace(n.name, static_cast<int>(nodes_.size())); !fresh) {
+          Error(*t, n.line, "duplicate node name " + Q(n.name) + " (first on line " +
+                                std::to_string(nodes_[it->second].source->line) + ")");
+          continue;
+        }
+        nodes_.push_back({t, &n, -1, {}, {}});
+      }
+    }
+    for (auto& g : nodes_) {
+      g.fact = ResolveFact(*g.tree, *g.source);
+      if (g.fact > 0) facts_used.insert(g.fact);
+      g.yes = ResolveTarget(*g.tree, *g.source, g.source->yes);
+      g.no = ResolveTarget(*g.tree, *g.source, g.source->no);
+      for (const Target& t : {g.yes, g.no}) {
         if (t.diagnosis > 0) diagnoses_used.insert(t.diagnosis);
       }
+    }
+    for (int c = 0; c < in::kComplaints; ++c) {
+      if (roots[c] && !roots[c]->nodes.empty()) root_[c] = first_of_.at(roots[c]->label);
     }
     if (diags_.errors() != before) return false;
     CheckReachable();
@@ -163,143 +207,226 @@ class TreeCompiler {
     return diags_.errors() == before;
   }
 
-  // Lays the tree out from its start line; false when it does not fit.
-  bool Layout(int complaint, std::array<std::string, in::kNodeCount + 1>& m_dat) {
-    const int first = in::kComplaintStart[complaint];
-    const int last = in::ComplaintLastLine(complaint);
-    std::vector<int> leaves;  // diagnoses, in the order first used
-    for (const auto& r : resolved_) {
-      for (const Target& t : {r.yes, r.no}) {
-        if (t.diagnosis > 0 && std::find(leaves.begin(), leaves.end(), t.diagnosis) == leaves.end()) {
-          leaves.push_back(t.diagnosis);
+  // Lays the graph out on the node lines: each complaint's root on its
+  // start line, then each complaint in the order of its start line takes
+  // the lines up to the next start for its own nodes (in file order) and
+  // for the shared nodes and leaves it is the first to reach; what does
+  // not fit there takes the first free line anywhere. One leaf line per
+  // diagnosis. Lines left over hold a leaf no walk reaches. Returns the
+  // free lines, or nothing when the graph does not fit.
+  std::optional<std::vector<int>> Layout(std::array<std::string, in::kNodeCount + 1>& m_dat,
+                                         const std::string& trees_dir) {
+    std::vector<int> line_of_node(nodes_.size(), 0);
+    std::map<int, int> line_of_leaf;  // diagnosis -> line
+    std::vector<bool> taken(in::kNodeCount + 1, false);
+    std::vector<int> order(in::kComplaints);
+    for (int c = 0; c < in::kComplaints; ++c) order[c] = c;
+    std::sort(order.begin(), order.end(),
+              [](int a, int b) { return in::kComplaintStart[a] < in::kComplaintStart[b]; });
+
+    // Who places what: a complaint's own nodes are its own; a chain's
+    // nodes and the leaves go to the first complaint that reaches them.
+    std::vector<std::vector<Target>> owned(in::kComplaints);
+    std::vector<bool> node_owned(nodes_.size(), false);
+    std::set<int> leaf_owned;
+    for (int c : order) {
+      for (std::size_t i = 0; i < nodes_.size(); ++i) {
+        if (nodes_[i].tree == files_[FileOf(root_[c])] && static_cast<int>(i) != root_[c]) {
+          owned[c].push_back({static_cast<int>(i), 0});
+          node_owned[i] = true;
         }
       }
     }
-    const int needed = static_cast<int>(resolved_.size() + leaves.size());
-    if (needed > last - first + 1) {
-      Error(tree_.complaint_line,
-            "the tree needs " + std::to_string(needed) + " lines but \"" + tree_.complaint +
-                "\" has " + std::to_string(last - first + 1) + " (lines " +
-                std::to_string(first) + "-" + std::to_string(last) + ")");
-      return false;
+    for (int c : order) {
+      std::vector<int> todo{root_[c]};
+      std::vector<bool> seen(nodes_.size(), false);
+      while (!todo.empty()) {
+        const int i = todo.back();
+        todo.pop_back();
+        if (seen[i]) continue;
+        seen[i] = true;
+        if (nodes_[i].tree->chain && !node_owned[i]) {
+          node_owned[i] = true;
+          owned[c].push_back({i, 0});
+        }
+        for (const Target& t : {nodes_[i].yes, nodes_[i].no}) {
+          if (t.diagnosis > 0 && leaf_owned.insert(t.diagnosis).second) owned[c].push_back(t);
+        }
+        for (const Target& t : {nodes_[i].no, nodes_[i].yes}) {
+          if (t.node >= 0) todo.push_back(t.node);
+        }
+      }
     }
-    const int leaf_base = first + static_cast<int>(resolved_.size());
-    auto line_of = [&](const Target& t) {
-      if (t.node >= 0) return first + t.node;
-      return leaf_base + static_cast<int>(std::find(leaves.begin(), leaves.end(), t.diagnosis) -
-                                          leaves.begin());
+
+    const std::size_t needed = nodes_.size() + leaf_owned.size();
+    if (needed > static_cast<std::size_t>(in::kNodeCount)) {
+      diags_.Error(trees_dir, 0, "the trees need " + std::to_string(needed) +
+                                     " node lines (nodes and one leaf per diagnosis) but M.DAT has " +
+                                     std::to_string(in::kNodeCount));
+      return std::nullopt;
+    }
+    for (int c : order) {
+      line_of_node[root_[c]] = in::kComplaintStart[c];
+      taken[in::kComplaintStart[c]] = true;
+    }
+    std::vector<Target> overflow;
+    auto place = [&](const Target& t, int line) {
+      taken[line] = true;
+      if (t.node >= 0) line_of_node[t.node] = line;
+      else line_of_leaf[t.diagnosis] = line;
     };
-    for (std::size_t i = 0; i < resolved_.size(); ++i) {
-      const auto& r = resolved_[i];
-      m_dat[first + i] = Hex3(r.fact) + Hex3(line_of(r.yes)) + Hex3(line_of(r.no));
+    for (int c : order) {
+      int line = in::kComplaintStart[c];
+      const int last = in::ComplaintLastLine(c);
+      for (const Target& t : owned[c]) {
+        while (line <= last && taken[line]) ++line;
+        if (line > last) overflow.push_back(t);
+        else place(t, line);
+      }
     }
-    for (std::size_t i = 0; i < leaves.size(); ++i) {
-      m_dat[leaf_base + i] = "000000" + Hex3(leaves[i]);
+    int line = 1;
+    for (const Target& t : overflow) {
+      while (taken[line]) ++line;
+      place(t, line);
     }
-    for (int l = leaf_base + static_cast<int>(leaves.size()); l <= last; ++l) {
-      m_dat[l] = m_dat[leaf_base];
+
+    auto line_for = [&](const Target& t) { return t.node >= 0 ? line_of_node[t.node] : line_of_leaf[t.diagnosis]; };
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+      const auto& g = nodes_[i];
+      m_dat[line_of_node[i]] = Hex3(g.fact) + Hex3(line_for(g.yes)) + Hex3(line_for(g.no));
     }
-    return true;
+    for (const auto& [d, l] : line_of_leaf) m_dat[l] = "000000" + Hex3(d);
+    // A free line repeats the first leaf of its complaint's lines.
+    std::vector<int> free;
+    for (int c : order) {
+      std::string padding = "000000" + Hex3(line_of_leaf.begin()->first);
+      for (int l = in::kComplaintStart[c]; l <= in::ComplaintLastLine(c); ++l) {
+        if (taken[l] && in::IsLeaf(m_dat[l])) {
+          padding = m_dat[l];
+          break;
+        }
+      }
+      for (int l = in::kComplaintStart[c]; l <= in::ComplaintLastLine(c); ++l) {
+        if (!taken[l]) m_dat[l] = padding;
+      }
+    }
+    for (int l = 1; l <= in::kNodeCount; ++l) {
+      if (!taken[l]) free.push_back(l);
+    }
+    return free;
   }
 
  private:
-  void Error(int line, std::string message) { diags_.Error(tree_.path, line, std::move(message)); }
+  void Error(const TreeSource& t, int line, std::string message) {
+    diags_.Error(t.path, line, std::move(message));
+  }
 
-  int ResolveFact(const TreeNode& n) {
+  std::size_t FileOf(int node) const {
+    return static_cast<std::size_t>(std::find(files_.begin(), files_.end(), nodes_[node].tree) - files_.begin());
+  }
+
+  // A node's name as its own file or another file writes it.
+  std::string NameOf(int node, const TreeSource& from) const {
+    const auto& g = nodes_[node];
+    return g.tree == &from ? g.source->name : g.tree->label + "." + g.source->name;
+  }
+
+  int ResolveFact(const TreeSource& t, const TreeNode& n) {
     if (auto q = questions_.find(n.fact); q != questions_.end()) return q->second;
     const auto fact = BuiltInFact(n.fact);
     if (!fact) {
-      Error(n.line, "unknown fact " + Q(n.fact));
+      Error(t, n.line, "unknown fact " + Q(n.fact));
       return -1;
     }
     if (*fact == 0) {
       // Its number would read as the leaf mark "000".
-      Error(n.line, "age>=0 is always true and cannot be tested");
+      Error(t, n.line, "age>=0 is always true and cannot be tested");
       return -1;
     }
     if (*fact == kOldestAgeFact) {
-      diags_.Warning(tree_.path, n.line, Q(n.fact) + " is never true (ages count up to 69)");
+      diags_.Warning(t.path, n.line, Q(n.fact) + " is never true (ages count up to 69)");
     }
     if (*fact == kNormalWeightFact) {
-      diags_.Warning(tree_.path, n.line,
+      diags_.Warning(t.path, n.line,
                      "normal_weight has no question: an unknown weight class shows an empty one");
     }
     return *fact;
   }
 
-  Target ResolveTarget(const TreeNode& n, const std::string& target) {
+  Target ResolveTarget(const TreeSource& t, const TreeNode& n, const std::string& target) {
     if (!target.empty() && target[0] == '@') {
       const auto d = diagnoses_.find(target.substr(1));
       if (d == diagnoses_.end()) {
-        Error(n.line, "unknown diagnosis " + Q(target));
+        Error(t, n.line, "unknown diagnosis " + Q(target));
         return {};
       }
       return {-1, d->second};
     }
-    const auto it = index_.find(target);
-    if (it == index_.end()) {
-      Error(n.line, "unknown node " + Q(target));
-      return {};
+    const auto& own = index_.at(t.label);
+    if (const auto it = own.find(target); it != own.end()) return {it->second, 0};
+    const auto dot = target.find('.');
+    const std::string label = target.substr(0, dot);
+    const auto file = index_.find(label);
+    if (file != index_.end() && label != t.label) {
+      if (dot == std::string::npos) return {first_of_.at(label), 0};
+      if (const auto it = file->second.find(target.substr(dot + 1)); it != file->second.end()) {
+        return {it->second, 0};
+      }
     }
-    return {it->second, 0};
+    Error(t, n.line, "unknown node " + Q(target));
+    return {};
   }
 
   void CheckReachable() {
-    std::vector<bool> seen(resolved_.size(), false);
-    std::vector<int> todo{0};
-    seen[0] = true;
+    std::vector<bool> seen(nodes_.size(), false);
+    std::vector<int> todo;
+    for (int r : root_) {
+      if (r >= 0) todo.push_back(r);
+    }
     while (!todo.empty()) {
       const int i = todo.back();
       todo.pop_back();
-      for (const Target& t : {resolved_[i].yes, resolved_[i].no}) {
-        if (t.node >= 0 && !seen[t.node]) {
-          seen[t.node] = true;
-          todo.push_back(t.node);
-        }
+      if (seen[i]) continue;
+      seen[i] = true;
+      for (const Target& t : {nodes_[i].yes, nodes_[i].no}) {
+        if (t.node >= 0) todo.push_back(t.node);
       }
     }
     for (std::size_t i = 0; i < seen.size(); ++i) {
-      if (!seen[i]) {
-        Error(tree_.nodes[i].line, "node " + Q(tree_.nodes[i].name) +
-                                       " is not reachable from the root " +
-                                       Q(tree_.nodes[0].name));
+      if (seen[i]) continue;
+      const auto& g = nodes_[i];
+      if (g.tree->chain) {
+        Error(*g.tree, g.source->line, "node " + Q(g.source->name) + " is not reachable from any complaint's tree");
+      } else {
+        Error(*g.tree, g.source->line, "node " + Q(g.source->name) + " is not reachable from the root " +
+                                           Q(g.tree->nodes.front().name));
       }
     }
   }
 
   void CheckCycles() {
-    enum State { kNew, kOnPath, kDone };
-    std::vector<State> state(resolved_.size(), kNew);
-    std::vector<int> path;
-    // Recursion depth is bounded by the node count of one tree (< 270).
-    std::function<void(int)> visit = [&](int i) {
-      state[i] = kOnPath;
-      path.push_back(i);
-      for (const Target& t : {resolved_[i].yes, resolved_[i].no}) {
-        if (t.node < 0) continue;
-        if (state[t.node] == kOnPath) {
-          std::string loop;
-          auto from = std::find(path.begin(), path.end(), t.node);
-          for (auto it = from; it != path.end(); ++it) loop += tree_.nodes[*it].name + " -> ";
-          Error(tree_.nodes[i].line, "cycle: " + loop + tree_.nodes[t.node].name);
-        } else if (state[t.node] == kNew) {
-          visit(t.node);
-        }
-      }
-      path.pop_back();
-      state[i] = kDone;
-    };
-    for (std::size_t i = 0; i < resolved_.size(); ++i) {
-      if (state[i] == kNew) visit(static_cast<int>(i));
-    }
+    std::vector<std::array<int, 2>> next(nodes_.size());
+    for (std::size_t i = 0; i < nodes_.size(); ++i) next[i] = {nodes_[i].yes.node, nodes_[i].no.node};
+    const auto cycle = FindCycle(next);
+    if (cycle.empty()) return;
+    const auto& last = nodes_[cycle.back()];
+    std::string loop;
+    for (int i : cycle) loop += NameOf(i, *last.tree) + " -> ";
+    Error(*last.tree, last.source->line, "cycle: " + loop + NameOf(cycle.front(), *last.tree));
   }
 
-  const TreeSource& tree_;
+  const std::vector<const TreeSource*>& files_;
   const std::map<std::string, int>& questions_;
   const std::map<std::string, int>& diagnoses_;
   Diagnostics& diags_;
-  std::map<std::string, int> index_;
-  std::vector<ResolvedNode> resolved_;
+  std::map<std::string, std::map<std::string, int>> index_;  // label -> name -> node
+  std::map<std::string, int> first_of_;                      // label -> its first node
+  std::array<int, in::kComplaints> root_ = [] {
+    std::array<int, in::kComplaints> r{};
+    r.fill(-1);
+    return r;
+  }();
+  std::vector<GraphNode> nodes_;
 };
 
 }  // namespace
@@ -375,8 +502,13 @@ std::optional<DataFiles> Compile(const Sources& src, Diagnostics& diags,
 
   std::array<std::string, in::kNodeCount + 1> m_dat{};
   std::array<const TreeSource*, in::kComplaints> by_complaint{};
+  std::vector<const TreeSource*> files;
   std::set<int> facts_used, diagnoses_used;
   for (const auto& tree : src.trees) {
+    if (tree.chain) {
+      files.push_back(&tree);
+      continue;
+    }
     const auto name = std::find(in::kComplaintNames.begin(), in::kComplaintNames.end(), tree.complaint);
     if (name == in::kComplaintNames.end()) {
       diags.Error(tree.path, tree.complaint_line, "unknown complaint \"" + tree.complaint + "\"");
@@ -390,14 +522,18 @@ std::optional<DataFiles> Compile(const Sources& src, Diagnostics& diags,
       continue;
     }
     by_complaint[c] = &tree;
-    TreeCompiler compiler(tree, question_names, diagnosis_names, diags);
-    if (compiler.Resolve(facts_used, diagnoses_used)) compiler.Layout(static_cast<int>(c), m_dat);
+    files.push_back(&tree);
   }
   for (int c = 0; c < in::kComplaints; ++c) {
     if (!by_complaint[c]) {
       diags.Error(src.trees_dir, 0,
                   "no tree for complaint \"" + std::string(in::kComplaintNames[c]) + "\"");
     }
+  }
+  GraphCompiler graph(files, question_names, diagnosis_names, diags);
+  std::optional<std::vector<int>> free_lines;
+  if (graph.Resolve(by_complaint, facts_used, diagnoses_used) && diags.ok()) {
+    free_lines = graph.Layout(m_dat, src.trees_dir);
   }
   for (const auto& [fact, e] : questions) {
     if (!facts_used.count(fact)) {
@@ -411,7 +547,8 @@ std::optional<DataFiles> Compile(const Sources& src, Diagnostics& diags,
                   "diagnosis " + Q(e->name) + " (" + std::to_string(number) + ") is reached by no tree");
     }
   }
-  if (!diags.ok() || !weights) return std::nullopt;
+  if (!diags.ok() || !weights || !free_lines) return std::nullopt;
+  out.free_lines = *free_lines;
 
   out.hw_tbl = HeightWeightFile(*weights);
   for (const auto& l : q_lines) out.q_dat += l + kCrLf;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "interrogation/knowledge_base.h"
 #include "vxknow/diagnostics.h"
@@ -14,6 +15,7 @@ namespace vx::tools {
 
 struct DataFiles {
   std::string hw_tbl, q_dat, a_dat, m_dat;
+  std::vector<int> free_lines;  // M.DAT lines no walk reaches
 };
 
 // How much the pair packing saved: the question and diagnosis texts
@@ -24,10 +26,12 @@ struct PackingStats {
 };
 
 // Checks everything the data files must keep to and lays them out; nothing
-// when any error was found. Each complaint's tree is rooted at its start
-// line: the root, the other nodes in file order, one leaf per diagnosis
-// the tree uses (in the order first used), then copies of its first leaf
-// up to the next complaint's start.
+// when any error was found. The trees and the shared chains make one graph
+// without cycles: each complaint's root sits on its start line, every
+// other node and one leaf per diagnosis on any line. Each complaint keeps
+// the lines up to the next start for its own nodes and for the shared
+// nodes and leaves it reaches first; the rest goes to the first free
+// lines. A free line holds a leaf that no walk reaches.
 std::optional<DataFiles> Compile(const Sources& src, Diagnostics& diags,
                                  const interrogation::PairTableEntries& pairs,
                                  PackingStats* stats = nullptr);

@@ -1,7 +1,7 @@
 // vxknow: the knowledge compiler and checker.
 //
 //   vxknow build  <knowledge-dir> <out-dir>   check the sources, write the data files
-//   vxknow check  <knowledge-dir>             check the sources only
+//   vxknow check  <knowledge-dir>             check the sources and prove the rules
 //   vxknow check-data <data-dir>              check compiled data files
 //   vxknow show   <data-dir>                  the knowledge in readable form
 //   vxknow paths  <data-dir>                  every path to every diagnosis
@@ -19,6 +19,9 @@
 #include "vxknow/data_files.h"
 #include "vxknow/pair_tuning.h"
 #include "vxknow/printer.h"
+#include "vxknow/rules.h"
+#include "vxknow/fact_names.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -45,15 +48,62 @@ std::string Percent(double ratio) {
   return s.str();
 }
 
+// The lines left free, as ranges: "12 lines free: 40-45, 88, 260-264".
+std::string FreeLines(const std::vector<int>& free) {
+  std::ostringstream s;
+  s << free.size() << " of " << in::kNodeCount << " node lines free";
+  for (std::size_t i = 0; i < free.size();) {
+    std::size_t j = i;
+    while (j + 1 < free.size() && free[j + 1] == free[j] + 1) ++j;
+    s << (i == 0 ? ": " : ", ") << free[i];
+    if (j > i) s << "-" << free[j];
+    i = j + 1;
+  }
+  return s.str();
+}
+
+// The compiled files read back as the program reads them.
+in::KnowledgeBase Loaded(const DataFiles& files) {
+  const std::pair<const char*, const std::string*> all[] = {
+      {"HW.TBL", &files.hw_tbl}, {"Q.DAT", &files.q_dat}, {"A.DAT", &files.a_dat}, {"M.DAT", &files.m_dat}};
+  in::KnowledgeBase kb;
+  in::ReadKnowledgeFiles(kb, [&](const std::string& name) {
+    for (const auto& [file, bytes] : all) {
+      if (name == file) return vx::platform::TextFile::FromBytes(name, *bytes);
+    }
+    return vx::platform::TextFile::FromBytes(name, "");
+  });
+  in::FillBuiltInLists(kb);
+  return kb;
+}
+
 int Compile(const std::string& dir, const std::string* out_dir) {
   Diagnostics diags;
   const Sources src = ParseSources(ReadSourceSet(dir, diags), diags);
   PackingStats stats;
-  const auto files = Compile(src, diags, in::BuiltInPairTable(), &stats);
+  auto files = Compile(src, diags, in::BuiltInPairTable(), &stats);
+  if (files && !src.rules_path.empty()) {
+    const auto names = [&](const std::string& name) -> std::optional<int> {
+      for (const auto& q : src.questions) {
+        if (q.name == name) return q.number;
+      }
+      return BuiltInFact(name);
+    };
+    const auto rules = ParseRules(src.rules, names, diags);
+    if (diags.ok()) {
+      const long paths = ProveRules(rules, Loaded(*files), src.rules_path, diags);
+      if (diags.ok()) {
+        std::cout << "vxknow: " << dir << ": " << rules.size() << " rules hold on all " << paths
+                  << " paths (each age band and sex)\n";
+      }
+    }
+    if (!diags.ok()) files.reset();
+  }
   if (files && out_dir) WriteDataFiles(*files, *out_dir, diags);
   if (files) {
     std::cout << "vxknow: " << dir << ": texts packed from " << stats.plain_bytes << " to "
               << stats.packed_bytes << " bytes (" << Percent(stats.ratio()) << ")\n";
+    std::cout << "vxknow: " << dir << ": " << FreeLines(files->free_lines) << "\n";
   }
   return Finish(diags);
 }

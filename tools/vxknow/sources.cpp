@@ -93,17 +93,19 @@ void ParseTexts(const SourceFile& f, std::vector<TextEntry>& out, const char* wh
 void ParseTree(const SourceFile& f, Sources& out, Diagnostics& diags) {
   TreeSource tree;
   tree.path = f.path;
+  tree.label = std::filesystem::path(f.path).stem().string();
   for (std::size_t i = 0; i < f.lines.size(); ++i) {
     std::string_view rest = Content(f.lines[i]);
     if (rest.empty()) continue;
     const int line = static_cast<int>(i + 1);
     if (tree.complaint_line == 0) {
       const std::string_view keyword = NextWord(rest);
-      if (keyword != "complaint" || rest.size() < 2 || rest.front() != '"' ||
-          rest.back() != '"') {
-        diags.Error(f.path, line, "expected 'complaint \"Name\"' first");
+      if ((keyword != "complaint" && keyword != "chain") || rest.size() < 2 ||
+          rest.front() != '"' || rest.back() != '"') {
+        diags.Error(f.path, line, "expected 'complaint \"Name\"' or 'chain \"Title\"' first");
         return;
       }
+      tree.chain = keyword == "chain";
       tree.complaint = std::string(rest.substr(1, rest.size() - 2));
       tree.complaint_line = line;
       continue;
@@ -165,6 +167,9 @@ SourceSet ReadSourceSet(const std::string& dir, Diagnostics& diags) {
   set.height_weight = ReadSource((root / "height_weight.txt").string(), diags);
   set.questions = ReadSource((root / "questions.txt").string(), diags);
   set.diagnoses = ReadSource((root / "diagnoses.txt").string(), diags);
+  if (std::filesystem::exists(root / "rules.txt")) {
+    set.rules = ReadSource((root / "rules.txt").string(), diags);
+  }
   set.trees_dir = (root / "trees").string();
   std::vector<std::string> paths;
   std::error_code ec;
@@ -183,6 +188,8 @@ Sources ParseSources(const SourceSet& set, Diagnostics& diags) {
   out.questions_path = set.questions.path;
   out.diagnoses_path = set.diagnoses.path;
   out.trees_dir = set.trees_dir;
+  out.rules_path = set.rules.path;
+  out.rules = set.rules;
   ParseWeights(set.height_weight, out, diags);
   ParseTexts(set.questions, out.questions, "fact", diags);
   ParseTexts(set.diagnoses, out.diagnoses, "number", diags);

@@ -2,8 +2,14 @@
 //   height_weight.txt  sex height lowest highest
 //   questions.txt      fact name coded-text        (facts 110-188)
 //   diagnoses.txt      number name text            (diagnoses 1-75)
-//   trees/*.tree       complaint "Name", then one node a line:
-//                      name: fact ? yes : no       (yes/no: a node or @diagnosis)
+//   trees/*.tree       complaint "Name" (or chain "Title" for a part shared
+//                      by several trees), then one node a line:
+//                      name: fact ? yes : no
+//                      yes/no: a node of the same file, @diagnosis, or
+//                      label.node for a node of another file (the label is
+//                      the file's name without ".tree"); a label alone
+//                      enters that file at its first node
+//   rules.txt          the triage rules every path must keep (vxknow/rules.h)
 // '#' starts a comment to the end of the line; blank lines are ignored.
 #pragma once
 
@@ -24,6 +30,7 @@ SourceFile SourceFromText(std::string path, std::string_view text);
 
 struct SourceSet {
   SourceFile height_weight, questions, diagnoses;
+  SourceFile rules;  // empty (no path) when the directory has no rules.txt
   std::string trees_dir;
   std::vector<SourceFile> trees;  // in file name order
 };
@@ -50,16 +57,19 @@ struct TreeNode {
 
 struct TreeSource {
   std::string path;
-  std::string complaint;
+  std::string label;      // the file name without ".tree"
+  bool chain = false;     // a shared chain rather than a complaint's tree
+  std::string complaint;  // the complaint's name, or the chain's title
   int complaint_line = 0;
   std::vector<TreeNode> nodes;
 };
 
 struct Sources {
-  std::string height_weight_path, questions_path, diagnoses_path, trees_dir;
+  std::string height_weight_path, questions_path, diagnoses_path, trees_dir, rules_path;
   std::vector<WeightRow> weights;
   std::vector<TextEntry> questions, diagnoses;
   std::vector<TreeSource> trees;
+  SourceFile rules;
 };
 
 // Parses every file; syntax faults go to `diags` and the faulty line is
