@@ -1,8 +1,9 @@
 // The medical knowledge as the program reads it: the compiled HW.TBL,
 // Q.DAT, A.DAT and M.DAT beside the binary, loaded with the program's own
 // loader. Its texts keep to the form the screen needs, and every path
-// through every complaint's tree is held to the triage rules: a danger sign
-// answered yes always ends in EMERGENCY or URGENT advice. (Realistic
+// through every complaint's tree is held to the danger signs of
+// knowledge/rules.txt: a sign answered yes always ends at its advice or a
+// more pressing one. (Realistic
 // subjects are played through the interrogation itself in
 // tests/screens/knowledge_interrogation_test.cpp.)
 #include <algorithm>
@@ -21,14 +22,15 @@
 #include "support/knowledge_advice.h"
 #include "vxknow/data_files.h"
 #include "vxknow/diagnostics.h"
+#include "vxknow/fact_names.h"
+#include "vxknow/rules.h"
+#include "vxknow/sources.h"
 
 namespace {
 
 namespace in = vx::interrogation;
 
 using vx::test::kAdvice;
-using vx::test::kEmergency;
-using vx::test::kUrgent;
 
 const in::KnowledgeBase& Knowledge() {
   static const in::KnowledgeBase kb = [] {
@@ -45,9 +47,6 @@ const in::KnowledgeBase& Knowledge() {
   return kb;
 }
 
-std::string Question(int fact) {
-  return in::ExpandText(Knowledge().PairTable, Knowledge().QuestionLines[fact - in::kQuestionFactBase]);
-}
 std::string Diagnosis(int number) {
   return in::ExpandText(Knowledge().PairTable, Knowledge().DiagnosisLines[number]);
 }
@@ -79,24 +78,42 @@ TEST(KnowledgeTexts, QuestionsAndDiagnosesKeepToTheirForm) {
   }
 }
 
-// The danger signs: a yes to any of them must never lead to a diagnosis
-// that sends the subject to a doctor later than today.
-const std::vector<std::string> kDangerSigns = {
-    "stiff neck", "does not fade", "confused, very drowsy", "blotchy, pale or bluish",
-    "fit (seizure)", "severe headache", "no urine", "weaken immunity",
-    "struggling to breathe", "fever for more than 5 days", "lips, tongue or face",
-    "peeling off or blistering", "drooling", "unable to open the mouth", "trouble swallowing",
-    "coughed up blood", "new lump", "thoughts of suicide", "tightness in the chest",
-    "hear voices", "wake up breathless", "sweats at night", "bruise or bleed",
-    "very thirsty", "vomited blood", "severe and constant", "injury to the belly",
-    "pregnant, or has she missed", "testicle", "low on the right", "unable to pass stools",
-    "bulge that stays out", "skin or the whites of the eyes", "brought on by exertion",
-    "blood in or on the stools", "blood in the urine", "change in bowel habit"};
+// The danger signs of each complaint, as the rules file lists them: a yes
+// to any of them must never lead to a diagnosis less pressing than its
+// rule allows. (The compiler proves every rule, for unasked questions too;
+// this walk checks the signs answered yes on its own.)
+std::vector<vx::tools::Rule> DangerRules() {
+  vx::tools::Diagnostics diags;
+  const auto src = vx::tools::ParseSources(vx::tools::ReadSourceSet(VX_KNOWLEDGE_DIR, diags), diags);
+  const auto names = [&](const std::string& name) -> std::optional<int> {
+    for (const auto& q : src.questions) {
+      if (q.name == name) return q.number;
+    }
+    return vx::tools::BuiltInFact(name);
+  };
+  auto rules = vx::tools::ParseRules(src.rules, names, diags);
+  std::ostringstream report;
+  vx::tools::Print(report, diags);
+  EXPECT_TRUE(diags.ok()) << report.str();
+  std::erase_if(rules, [](const vx::tools::Rule& r) { return !r.danger; });
+  return rules;
+}
 
 struct PathStep {
   int fact;
   bool yes;
 };
+
+// An age fact contradicts the ages taken so far ("at least 60" after "not
+// at least 30").
+bool AgeContradicts(const std::map<int, bool>& taken, int fact, bool yes) {
+  if (fact < 1 || fact > 70) return false;
+  for (const auto& [f, y] : taken) {
+    if (f < 1 || f > 70) continue;
+    if ((yes && !y && f <= fact) || (!yes && y && f >= fact)) return true;
+  }
+  return false;
+}
 
 // Every way through a complaint's tree, with each fact taken both ways the
 // first time it is met and as before after that.
@@ -113,6 +130,7 @@ void ForEachPath(int line, std::map<int, bool>& taken, std::vector<PathStep>& pa
     const auto known = taken.find(f);
     if (known != taken.end() && known->second != yes) continue;
     const bool first = known == taken.end();
+    if (first && AgeContradicts(taken, f, yes)) continue;
     if (first) taken[f] = yes;
     path.push_back({f, yes});
     ForEachPath(in::HexValue(yes ? in::YesField(node) : in::NoField(node)), taken, path, visit);
@@ -121,8 +139,10 @@ void ForEachPath(int line, std::map<int, bool>& taken, std::vector<PathStep>& pa
   }
 }
 
-TEST(KnowledgeTriage, EveryDangerSignAnsweredYesEndsInEmergencyOrUrgentAdvice) {
-  std::set<std::string> signs_met;
+TEST(KnowledgeTriage, EveryDangerSignAnsweredYesEndsAtItsAdviceOrAMorePressingOne) {
+  const auto rules = DangerRules();
+  ASSERT_FALSE(rules.empty());
+  std::set<std::size_t> met;
   for (int c = 0; c < in::kComplaints; ++c) {
     std::map<int, bool> taken;
     std::vector<PathStep> path;
@@ -131,22 +151,36 @@ TEST(KnowledgeTriage, EveryDangerSignAnsweredYesEndsInEmergencyOrUrgentAdvice) {
                 [&](const std::vector<PathStep>& steps, int diagnosis) {
                   ++paths;
                   const std::string d = Diagnosis(diagnosis);
-                  const bool today = EndsWith(d, kEmergency) || EndsWith(d, kUrgent);
-                  for (const auto& step : steps) {
-                    if (!step.yes || step.fact <= in::kQuestionFactBase) continue;
-                    const std::string q = Question(step.fact);
-                    for (const auto& sign : kDangerSigns) {
-                      if (!Contains(q, sign)) continue;
-                      signs_met.insert(sign);
-                      EXPECT_TRUE(today) << in::kComplaintNames[c] << ": \"" << q
-                                         << "\" answered yes ends at: " << d;
+                  const auto value = [&](int fact) {
+                    for (const auto& s : steps) {
+                      if (s.fact == fact) return s.yes ? 1 : -1;
                     }
+                    return 0;
+                  };
+                  for (std::size_t i = 0; i < rules.size(); ++i) {
+                    const auto& r = rules[i];
+                    if (!vx::tools::AppliesTo(r, c) || vx::tools::Evaluate(r.when, value) <= 0) continue;
+                    met.insert(i);
+                    EXPECT_GE(vx::tools::UrgencyOf(d), r.at_least)
+                        << in::kComplaintNames[c] << ": \"" << r.text << "\" answered yes ends at: " << d;
                   }
                 });
     EXPECT_GT(paths, 1) << in::kComplaintNames[c];
   }
-  // A danger sign no question asks any more is a sign this list is stale.
-  for (const auto& sign : kDangerSigns) EXPECT_TRUE(signs_met.count(sign)) << sign;
+  // A danger sign no path answers yes is a sign the rules are stale.
+  for (std::size_t i = 0; i < rules.size(); ++i) {
+    EXPECT_TRUE(met.count(i)) << "line " << rules[i].line << ": " << rules[i].text;
+  }
+}
+
+// Every complaint has danger signs in the rules.
+TEST(KnowledgeTriage, EveryComplaintHasItsDangerSigns) {
+  const auto rules = DangerRules();
+  for (int c = 0; c < in::kComplaints; ++c) {
+    EXPECT_TRUE(std::any_of(rules.begin(), rules.end(), [&](const vx::tools::Rule& r) {
+      return !r.complaints.empty() && vx::tools::AppliesTo(r, c);
+    })) << in::kComplaintNames[c];
+  }
 }
 
 }  // namespace
