@@ -76,6 +76,43 @@ TEST(KnowledgePrinter, GraphvizDrawing) {
   EXPECT_EQ(dot.substr(dot.size() - 2), "}\n");
 }
 
+// Depression's start hands on to Anxiety's line 95 both ways: from there
+// on the two trees share their lines, which each printout shows once and
+// marks where the paths join.
+TEST(KnowledgePrinter, ASharedPartIsDrawnOnceAndMarkedWhereItIsJoined) {
+  in::KnowledgeBase kb = Sample();
+  kb.NodeLines[103] = "087" + std::string("05F") + "05F";  // fact 135, to line 95 both ways
+  ASSERT_TRUE(in::FindNodeFaults(kb).empty());
+
+  std::ostringstream outline;
+  PrintKnowledge(outline, kb);
+  const std::string shown = outline.str();
+  const std::string depression = shown.substr(shown.find("Complaint 3 \"Depression\""));
+  EXPECT_NE(shown.find("[95] Does the subject feel the heart racing or pounding?  (fact 134)  <- shared part "
+                       "(in \"Anxiety\", \"Depression\"), entered from 2 lines\n"),
+            std::string::npos)
+      << shown;
+  EXPECT_NE(depression.find("yes [95] Does the subject feel the heart racing or pounding?  (fact 134)  "
+                            "(shared: shown under \"Anxiety\")\n"),
+            std::string::npos)
+      << depression;
+  EXPECT_EQ(Count(shown, "[96] "), 1u) << "the shared lines are drawn once";
+
+  std::ostringstream paths;
+  PrintPaths(paths, kb);
+  const std::string listed = paths.str();
+  const auto anxiety = listed.substr(listed.find("\"Anxiety\""), listed.find("\"Depression\"") - listed.find("\"Anxiety\""));
+  EXPECT_EQ(Count(anxiety, "=> joins the shared part at line 95"), 1u);
+  const auto part = listed.substr(listed.find("Shared part at line 95 (reached in \"Anxiety\", \"Depression\")"));
+  EXPECT_EQ(Count(part.substr(0, part.find("\n\n")), "path:"), 4u) << "its four paths, listed once";
+
+  std::ostringstream dot;
+  PrintDot(dot, kb, 3);
+  EXPECT_NE(dot.str().find("n95 [label=\"95: "), std::string::npos);
+  EXPECT_EQ(Count(dot.str(), "peripheries=2"), 1u);
+  EXPECT_NE(dot.str().find("xlabel=\"joins: \\\"Anxiety\\\", \\\"Depression\\\"\""), std::string::npos) << dot.str();
+}
+
 TEST(KnowledgePrinter, ComplaintsByIndexOrName) {
   const in::KnowledgeBase kb = Sample();
   EXPECT_EQ(FindComplaint(kb, "5"), 5);

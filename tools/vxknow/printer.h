@@ -1,4 +1,6 @@
-// The knowledge printed back in readable form from the data files alone:
+// The knowledge printed back in readable form from the data files alone
+// (a part that several trees share is drawn once, and marked where paths
+// join it):
 // the tables, each complaint's tree as an indented outline, every path from
 // a complaint to each of its diagnoses, and a tree as a Graphviz drawing.
 // The node table must be free of faults (FindNodeFaults) before printing.
