@@ -233,6 +233,105 @@ std::function<void(SourceSet&)> Append(std::string file, std::string text) {
   return [=](SourceSet& set) { FileOf(set, file).lines.push_back(text); };
 }
 
+// The line a node of the compiled graph leads to, yes or no.
+int Next(const in::KnowledgeBase& kb, int line, bool yes) {
+  return in::HexValue(yes ? in::YesField(kb.NodeLines[line]) : in::NoField(kb.NodeLines[line]));
+}
+
+TEST(KnowledgeCompiler, OneLeafLinePerDiagnosisAndTheFreeLinesReported) {
+  const Result r = CompileSet(SampleSet());
+  ASSERT_TRUE(r.files);
+  const in::KnowledgeBase kb = LoadFiles(*r.files);
+  std::map<int, int> leaf_lines;  // diagnosis -> reachable leaf lines
+  std::vector<bool> reached(in::kNodeCount + 1, false);
+  std::vector<int> todo(kb.ComplaintStart.begin(), kb.ComplaintStart.end());
+  while (!todo.empty()) {
+    const int l = todo.back();
+    todo.pop_back();
+    if (reached[l]) continue;
+    reached[l] = true;
+    if (in::IsLeaf(kb.NodeLines[l])) {
+      ++leaf_lines[in::HexValue(in::NoField(kb.NodeLines[l]))];
+    } else {
+      todo.push_back(Next(kb, l, true));
+      todo.push_back(Next(kb, l, false));
+    }
+  }
+  EXPECT_EQ(leaf_lines.size(), 75u);
+  for (const auto& [d, lines] : leaf_lines) EXPECT_EQ(lines, 1) << "diagnosis " << d;
+  std::vector<int> free;
+  for (int l = 1; l <= in::kNodeCount; ++l) {
+    if (!reached[l]) free.push_back(l);
+  }
+  EXPECT_EQ(r.files->free_lines, free);
+  EXPECT_FALSE(free.empty());
+}
+
+// Anxiety and Depression both end in a shared chain, and Depression hands
+// on to a node of Anxiety's tree by its label; Anxiety then needs more
+// lines than it has up to Depression's start.
+TEST(KnowledgeCompiler, SharedChainsAndHandOffsAreLaidOutOnce) {
+  SourceSet set = SampleSet();
+  Replace(set, "trees/anxiety.tree", 6, "coffee: coffee_tea ? @caffeine_excess : calm");
+  Replace(set, "trees/depression.tree", 7, "winter:    winter_mood       ? calm.rest : anxiety.shaky");
+  set.trees.push_back(SourceFromText(kSample + "/trees/calm.tree",
+                                     "chain \"Calm\"\n"
+                                     "first: alcohol ? @alcohol_misuse : rest\n"
+                                     "rest:  panic_attacks ? @panic_disorder : more\n"
+                                     "more:  tremor ? @stress_reaction : last\n"
+                                     "last:  palpitations ? @seasonal_mood : @major_depression\n"));
+  const Result r = CompileSet(set);
+  ASSERT_TRUE(r.files) << ::testing::PrintToString(r.errors);
+  const in::KnowledgeBase kb = LoadFiles(*r.files);
+  EXPECT_TRUE(in::FindNodeFaults(kb).empty());
+  const int coffee = Next(kb, Next(kb, 94, false), false);  // start -> heart -> coffee
+  const int first = Next(kb, coffee, false);
+  EXPECT_EQ(in::HexValue(in::FactField(kb.NodeLines[first])), 100);  // alcohol
+  const int rest = Next(kb, first, false);
+  // Depression: start -> weeks -> interest -> drink -> winter.
+  int winter = Next(kb, Next(kb, Next(kb, Next(kb, 103, false), true), true), false);
+  EXPECT_EQ(Next(kb, winter, true), rest);
+  EXPECT_EQ(Next(kb, winter, false), 96);  // Anxiety's shaky keeps its line
+  // The chain's four nodes did not fit in Anxiety's lines 94-102.
+  int outside = 0;
+  for (int l = rest; !in::IsLeaf(kb.NodeLines[l]); l = Next(kb, l, false)) outside += l < 94 || l > 102;
+  EXPECT_GT(outside, 0);
+}
+
+TEST(KnowledgeChecker, FaultsOfSharedChainsAndHandOffs) {
+  auto chain = [](const std::string& text) {
+    return [text](SourceSet& set) {
+      set.trees.push_back(SourceFromText(kSample + "/trees/calm.tree", "chain \"Calm\"\n" + text));
+    };
+  };
+  const std::string anxiety = "trees/anxiety.tree";
+  struct Case {
+    const char* name;
+    std::vector<std::function<void(SourceSet&)>> alter;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"unknown label", {Line(anxiety, 6, "coffee: coffee_tea ? @caffeine_excess : nowhere.start")},
+       anxiety + ":6: unknown node 'nowhere.start'"},
+      {"unknown node of another tree",
+       {Line(anxiety, 6, "coffee: coffee_tea ? @caffeine_excess : depression.nothing")},
+       anxiety + ":6: unknown node 'depression.nothing'"},
+      {"chain reached by no tree", {chain("alone: tremor ? @panic_disorder : @stress_reaction\n")},
+       "trees/calm.tree:2: node 'alone' is not reachable from any complaint's tree"},
+      {"cycle through a chain",
+       {Line(anxiety, 6, "coffee: coffee_tea ? @caffeine_excess : calm"),
+        chain("back: alcohol ? @alcohol_misuse : anxiety.heart\n")},
+       "trees/calm.tree:2: cycle: anxiety.heart -> anxiety.coffee -> back -> anxiety.heart"},
+  };
+  for (const auto& c : cases) {
+    SourceSet set = SampleSet();
+    for (const auto& a : c.alter) a(set);
+    const Result r = CompileSet(set);
+    EXPECT_FALSE(r.files) << c.name;
+    EXPECT_THAT(r.errors, ElementsAre(kSample + "/" + c.error)) << c.name;
+  }
+}
+
 TEST(KnowledgeChecker, EachFaultIsTheOneErrorAtItsSourceLine) {
   const std::string anxiety = "trees/anxiety.tree";
   SourceSet probe = SampleSet();
