@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -231,7 +230,7 @@ class GraphCompiler {
     std::set<int> leaf_owned;
     for (int c : order) {
       for (std::size_t i = 0; i < nodes_.size(); ++i) {
-        if (nodes_[i].tree == files_[FileOf(root_[c])] && static_cast<int>(i) != root_[c]) {
+        if (nodes_[i].tree == nodes_[root_[c]].tree && static_cast<int>(i) != root_[c]) {
           owned[c].push_back({static_cast<int>(i), 0});
           node_owned[i] = true;
         }
@@ -319,10 +318,6 @@ class GraphCompiler {
  private:
   void Error(const TreeSource& t, int line, std::string message) {
     diags_.Error(t.path, line, std::move(message));
-  }
-
-  std::size_t FileOf(int node) const {
-    return static_cast<std::size_t>(std::find(files_.begin(), files_.end(), nodes_[node].tree) - files_.begin());
   }
 
   // A node's name as its own file or another file writes it.
