@@ -451,6 +451,23 @@ TEST(KnowledgeChecker, WarnsAboutFactsThatCannotWorkAsAsked) {
                                                 "an unknown weight class shows an empty one"));
 }
 
+// A weight fact's question line serves that fact whatever the trees test,
+// so a tree that no longer tests it is noted, not an error.
+TEST(KnowledgeChecker, AWeightFactNoTreeTestsIsOnlyNoted) {
+  SourceSet set = SampleSet();
+  Replace(set, "trees/weight_loss.tree", LineStarting(set, "trees/weight_loss.tree", "thin:"),
+          "thin:     tremor ? @eating_disorder : @intended_weight_loss");
+  const Result r = CompileSet(set);
+  ASSERT_TRUE(r.files) << ::testing::PrintToString(r.errors);
+  EXPECT_THAT(r.notes, ElementsAre(kSample + "/questions.txt:" +
+                                   std::to_string(LineStarting(set, "questions.txt", "111")) +
+                                   ": note: question 'underweight' (fact 111) is asked by no tree"));
+  Diagnostics diags;
+  CheckDataFiles("D", LoadFiles(*r.files), diags);
+  EXPECT_TRUE(diags.ok());
+  EXPECT_THAT(Format(diags.items().back()), "D/Q.DAT:2: note: question of fact 111 is asked by no node");
+}
+
 TEST(KnowledgeChecker, DataFilesWithADanglingNextLineOrALostNode) {
   const Result r = CompileSet(SampleSet());
   ASSERT_TRUE(r.files);

@@ -531,7 +531,7 @@ std::optional<DataFiles> Compile(const Sources& src, Diagnostics& diags,
     free_lines = graph.Layout(m_dat, src.trees_dir);
   }
   for (const auto& [fact, e] : questions) {
-    if (!facts_used.count(fact) && BuiltInFact(e->name) == fact) {
+    if (!facts_used.count(fact) && fact <= kLastWeightFact) {
       // A weight fact's line serves that fact whether or not a tree tests it.
       diags.Note(src.questions_path, e->line,
                  "question " + Q(e->name) + " (fact " + std::to_string(fact) + ") is asked by no tree");

@@ -7,6 +7,7 @@
 #include "interrogation/load_knowledge.h"
 #include "interrogation/text_expansion.h"
 #include "platform/device_error.h"
+#include "vxknow/fact_names.h"
 
 namespace vx::tools {
 
@@ -96,10 +97,12 @@ void CheckDataFiles(const std::string& dir, const in::KnowledgeBase& kb, Diagnos
     l = last;
   }
   for (int n = 1; n <= in::kQuestionCount; ++n) {
-    if (!asked[in::kQuestionFactBase + n]) {
-      diags.Error(q_dat, n, "question of fact " + std::to_string(in::kQuestionFactBase + n) +
-                                " is asked by no node");
-    }
+    const int fact = in::kQuestionFactBase + n;
+    if (asked[fact]) continue;
+    const std::string message = "question of fact " + std::to_string(fact) + " is asked by no node";
+    // The weight facts' lines serve them whether or not a node tests them.
+    if (fact <= kLastWeightFact) diags.Note(q_dat, n, message);
+    else diags.Error(q_dat, n, message);
   }
   for (int d = 1; d <= in::kDiagnosisCount; ++d) {
     if (!diagnosed[d]) diags.Error(a_dat, d, "diagnosis " + std::to_string(d) + " is reached by no leaf");

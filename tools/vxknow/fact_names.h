@@ -15,6 +15,7 @@ std::optional<int> BuiltInFact(std::string_view name);
 std::string BuiltInFactName(int fact);
 
 inline constexpr int kNormalWeightFact = 109;
+inline constexpr int kLastWeightFact = 111;  // underweight
 inline constexpr int kOldestAgeFact = 70;  // never true: ages are capped at 69
 
 }  // namespace vx::tools
