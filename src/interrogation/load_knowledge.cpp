@@ -3,11 +3,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "help/help_topic_offsets.h"
 #include "interrogation/built_in_lists.h"
 #include "interrogation/pair_table.h"
 #include "os/device_error.h"
-#include "program.h"
 
 namespace vx::interrogation {
 
@@ -127,9 +125,6 @@ void FillBuiltInLists(KnowledgeBase& kb) {
   for (int i = 0; i < kComplaints; ++i) kb.ComplaintNames[i] = std::string(kComplaintNames[i]);
   for (int i = 0; i < kComplaints; ++i) kb.ComplaintStart[i] = kComplaintStart[i];
   for (int i = 0; i < kComplaints; ++i) kb.ComplaintSymptoms[i] = kComplaintSymptoms[i];
-  for (std::size_t i = 0; i < kb.HelpTopicOffsets.size(); ++i) {
-    kb.HelpTopicOffsets[i] = help::kHelpTopicOffsets[i];
-  }
   kb.PairTable = BuiltInPairTable();
 }
 
@@ -180,12 +175,12 @@ std::vector<NodeFault> FindNodeFaults(const KnowledgeBase& kb) {
   return faults;
 }
 
-void LoadKnowledgeBase(Program& p) {
-  ReadKnowledgeFiles(p.Knowledge, [](const std::string& name) {
+void LoadKnowledgeBase(KnowledgeBase& kb) {
+  ReadKnowledgeFiles(kb, [](const std::string& name) {
     return os::TextFile::Open(name);
   });
-  FillBuiltInLists(p.Knowledge);
-  const auto faults = FindNodeFaults(p.Knowledge);
+  FillBuiltInLists(kb);
+  const auto faults = FindNodeFaults(kb);
   if (!faults.empty()) DataFault("M.DAT", faults.front().line, faults.front().message);
 }
 
