@@ -5,7 +5,9 @@
 #include "profile/line_editor.h"
 #include "profile/subject_profile.h"
 #include "profile/units.h"
+#include "screen/box_builder.h"
 #include "screen/boxes.h"
+#include "screen/f1_accepts.h"
 #include "screen/menu_box.h"
 #include "terminal/console.h"
 #include "terminal/keyboard.h"
@@ -14,8 +16,6 @@
 namespace vx::profile {
 
 namespace {
-
-using screen::BoxChar;
 
 // The box: rows 5-19, columns 25-56, 30 columns inside the frame.
 constexpr int kLeft = 25;
@@ -33,49 +33,28 @@ struct Fields {
   int sex = 0;
 };
 
-// A frame row: the left edge, 30 interior characters, the right edge.
-std::string FrameRow(screen::Screen& s, BoxChar left, const std::string& interior, BoxChar right) {
-  const auto& b = s.kit.BoxChars;
-  return b[left] + interior + b[right];
-}
-
 std::string Blanks(int n) { return std::string(n, ' '); }
 
 // Draws the box in the box colours, then blanks the entry areas in the
-// normal colours.
+// normal colours. The title is centred on the box's column 40.
 void DrawBox(screen::Screen& s, UnitSystem units, std::string_view title) {
-  const auto& b = s.kit.BoxChars;
-  const std::string double_rule = screen::Repeat(b[screen::kHorizontal], kInterior);
-  const std::string single_rule = screen::Repeat(b[screen::kSingleHorizontal], kInterior);
-  std::string title_row = Blanks(kInterior);
-  const int title_at = 15 - static_cast<int>(title.size()) / 2 - 1;  // 0-based
-  for (int i = 0; i < static_cast<int>(title.size()); ++i) {
-    if (title_at + i >= 0 && title_at + i < kInterior) title_row[title_at + i] = title[i];
-  }
-  const std::string units_height = HeightUnitLabel(units);
-  const std::string units_weight = WeightUnitLabel(units);
-  const std::string rows[] = {
-      FrameRow(s, screen::kTopLeft, double_rule, screen::kTopRight),
-      FrameRow(s, screen::kVertical, title_row, screen::kVertical),
-      FrameRow(s, screen::kLeftJunction, single_rule, screen::kRightJunction),
-      FrameRow(s, screen::kVertical, " Name: " + Blanks(22) + " ", screen::kVertical),
-      FrameRow(s, screen::kVertical, Blanks(kInterior), screen::kVertical),
-      FrameRow(s, screen::kVertical, " Year of birth: " + Blanks(6) + Blanks(8), screen::kVertical),
-      FrameRow(s, screen::kVertical, Blanks(kInterior), screen::kVertical),
-      FrameRow(s, screen::kVertical, " Height: " + Blanks(6) + units_height + Blanks(7),
-               screen::kVertical),
-      FrameRow(s, screen::kVertical, Blanks(kInterior), screen::kVertical),
-      FrameRow(s, screen::kVertical, " Weight: " + Blanks(6) + units_weight + Blanks(7),
-               screen::kVertical),
-      FrameRow(s, screen::kVertical, Blanks(kInterior), screen::kVertical),
-      FrameRow(s, screen::kVertical, " Sex: " + Blanks(8) + " M/F" + Blanks(12), screen::kVertical),
-      FrameRow(s, screen::kLeftJunction, single_rule, screen::kRightJunction),
-      FrameRow(s, screen::kVertical, "  <F1> OK       <ESC> Cancel  ", screen::kVertical),
-      FrameRow(s, screen::kBottomLeft, double_rule, screen::kBottomRight),
-  };
   screen::ReverseVideo(s);
-  int row = 5;
-  for (const auto& r : rows) screen::WriteAt(s, row++, kLeft, r);
+  screen::BoxBuilder(s, 5, kLeft, kInterior)
+      .Top()
+      .RowAt(14 - static_cast<int>(title.size()) / 2, title)
+      .Rule()
+      .Row(" Name:")
+      .Row()
+      .Row(" Year of birth:")
+      .Row()
+      .Row(" Height: " + Blanks(6) + HeightUnitLabel(units))
+      .Row()
+      .Row(" Weight: " + Blanks(6) + WeightUnitLabel(units))
+      .Row()
+      .Row(" Sex: " + Blanks(8) + " M/F")
+      .Rule()
+      .Row("  <F1> OK       <ESC> Cancel  ")
+      .Bottom();
 
   // The entry areas are in the normal colours.
   screen::NormalVideo(s);
@@ -160,22 +139,6 @@ bool ChooseSex(screen::Screen& s, int& sex) {
   }
 }
 
-// F1 sets OkPressed while the form waits for keys, and stops doing so
-// however the form is left.
-class F1Accepts {
- public:
-  explicit F1Accepts(screen::Screen& s) : s_(s) {
-    s_.keyboard.AttachF1([&s] { s.kit.OkPressed = true; });
-    s_.keyboard.EnableF1();
-  }
-  ~F1Accepts() { s_.keyboard.DisableF1(); }
-  F1Accepts(const F1Accepts&) = delete;
-  F1Accepts& operator=(const F1Accepts&) = delete;
-
- private:
-  screen::Screen& s_;
-};
-
 // Walks name, year, height, weight and sex round and round until F1 or
 // ESC leaves the form.
 void WalkFields(screen::Screen& s, Fields& f) {
@@ -221,7 +184,7 @@ void ProfileForm(screen::Screen& s, ProfileState& ps, os::System& system,
   Fields fields = ShowValues(s, ps);
 
   {
-    F1Accepts accept(s);
+    screen::F1Accepts accept(s);
     WalkFields(s, fields);
   }
 

@@ -139,6 +139,12 @@ TEST_F(Kit, EmptyTextLeavesItsRowBlank) {
   EXPECT_EQ(h.Span(12, 26, 56), "║                             ║");
 }
 
+TEST_F(Kit, TextWiderThanTheBoxIsCutAtBothEdges) {
+  // 33 characters centred in 29 columns: two fall off the left, two the right.
+  h.Run([](Program& p) { MessageBox(p.screen, "T", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456"); });
+  EXPECT_EQ(h.Span(12, 26, 56), "║CDEFGHIJKLMNOPQRSTUVWXYZ01234║");
+}
+
 TEST_F(Kit, ConfirmAnswersByKey) {
   struct Case { std::vector<terminal::Key> keys; bool want; };
   const std::vector<Case> cases = {
