@@ -3,18 +3,17 @@
 #include <charconv>
 #include <cmath>
 
-#include "help/help_topic_offsets.h"
 #include "interrogation/built_in_lists.h"
+#include "interrogation/node_graph.h"
 #include "interrogation/pair_table.h"
-#include "platform/device_error.h"
-#include "program.h"
+#include "os/device_error.h"
 
 namespace vx::interrogation {
 
 namespace {
 
-using platform::DeviceError;
-namespace err = platform::err;
+using os::DeviceError;
+namespace err = os::err;
 
 std::string LineDetail(int line) { return "line " + std::to_string(line); }
 
@@ -23,7 +22,7 @@ std::string LineDetail(int line) { return "line " + std::to_string(line); }
   throw DeviceError(err::DeviceIO, file, LineDetail(line), message);
 }
 
-void ReadHeightWeightTable(KnowledgeBase& kb, platform::TextFile& f) {
+void ReadHeightWeightTable(KnowledgeBase& kb, os::TextFile& f) {
   for (int g = 1; g >= 0; --g) {
     for (int b = 0; b <= 1; ++b) {
       for (int k = 1; k <= 15; ++k) {
@@ -39,7 +38,7 @@ void ReadHeightWeightTable(KnowledgeBase& kb, platform::TextFile& f) {
 // Reads lines 1..count into table[1..count]. Coded text may not hold the
 // byte 255, which stands for no pair.
 template <std::size_t N>
-void ReadLines(std::array<std::string, N>& table, int count, platform::TextFile& f,
+void ReadLines(std::array<std::string, N>& table, int count, os::TextFile& f,
                bool coded_text) {
   for (int n = 1; n <= count; ++n) {
     table[n] = f.ReadLine();
@@ -102,22 +101,22 @@ double RoundHalfEven(double v) {
 
 void ReadKnowledgeFiles(KnowledgeBase& kb, const FileOpener& open) {
   {
-    platform::TextFile f = open("HW.TBL");
+    os::TextFile f = open("HW.TBL");
     ReadHeightWeightTable(kb, f);
     f.Close();
   }
   {
-    platform::TextFile f = open("Q.DAT");
+    os::TextFile f = open("Q.DAT");
     ReadLines(kb.QuestionLines, kQuestionCount, f, true);
     f.Close();
   }
   {
-    platform::TextFile f = open("A.DAT");
+    os::TextFile f = open("A.DAT");
     ReadLines(kb.DiagnosisLines, kDiagnosisCount, f, true);
     f.Close();
   }
   {
-    platform::TextFile f = open("M.DAT");
+    os::TextFile f = open("M.DAT");
     ReadLines(kb.NodeLines, kNodeCount, f, false);
     f.Close();
   }
@@ -127,9 +126,6 @@ void FillBuiltInLists(KnowledgeBase& kb) {
   for (int i = 0; i < kComplaints; ++i) kb.ComplaintNames[i] = std::string(kComplaintNames[i]);
   for (int i = 0; i < kComplaints; ++i) kb.ComplaintStart[i] = kComplaintStart[i];
   for (int i = 0; i < kComplaints; ++i) kb.ComplaintSymptoms[i] = kComplaintSymptoms[i];
-  for (std::size_t i = 0; i < kb.HelpTopicOffsets.size(); ++i) {
-    kb.HelpTopicOffsets[i] = help::kHelpTopicOffsets[i];
-  }
   kb.PairTable = BuiltInPairTable();
 }
 
@@ -152,40 +148,25 @@ std::vector<NodeFault> FindNodeFaults(const KnowledgeBase& kb) {
     }
   }
 
-  // A depth-first search over the next lines; reaching a line that is
-  // still on the search path means a loop, which a walk could follow for
-  // ever (a node passed twice has its fact known, so it repeats itself).
-  enum State : unsigned char { kNew, kOnPath, kDone };
-  std::array<State, kNodeCount + 1> state{};
-  for (int root = 1; root <= kNodeCount; ++root) {
-    if (state[root] != kNew) continue;
-    std::vector<std::pair<int, int>> path{{root, 0}};  // line, next branch
-    state[root] = kOnPath;
-    while (!path.empty()) {
-      auto& [line, branch] = path.back();
-      if (next[line][0] == 0 || branch == 2) {
-        state[line] = kDone;
-        path.pop_back();
-        continue;
-      }
-      const int to = next[line][branch++];
-      if (state[to] == kOnPath) {
-        faults.push_back({line, "Loop in the decision tree back to line " + std::to_string(to)});
-      } else if (state[to] == kNew) {
-        state[to] = kOnPath;
-        path.emplace_back(to, 0);
-      }
-    }
+  // A loop is one a walk could follow for ever (a node passed twice has
+  // its fact known, so it repeats itself).
+  const auto none_as_minus_one = [](int line) { return line > 0 ? line : -1; };
+  const auto loops = FindLoops(kNodeCount + 1, [&](int l) {
+    return std::array<int, 2>{none_as_minus_one(next[l][0]), none_as_minus_one(next[l][1])};
+  });
+  for (const NodeLoop& loop : loops) {
+    faults.push_back(
+        {loop.from, "Loop in the decision tree back to line " + std::to_string(loop.to)});
   }
   return faults;
 }
 
-void LoadKnowledgeBase(Program& p) {
-  ReadKnowledgeFiles(p.Knowledge, [](const std::string& name) {
-    return platform::TextFile::Open(name);
+void LoadKnowledgeBase(KnowledgeBase& kb) {
+  ReadKnowledgeFiles(kb, [](const std::string& name) {
+    return os::TextFile::Open(name);
   });
-  FillBuiltInLists(p.Knowledge);
-  const auto faults = FindNodeFaults(p.Knowledge);
+  FillBuiltInLists(kb);
+  const auto faults = FindNodeFaults(kb);
   if (!faults.empty()) DataFault("M.DAT", faults.front().line, faults.front().message);
 }
 

@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <exception>
 
-#include "platform/console.h"
-#include "platform/curses_terminal.h"
-#include "platform/device_error.h"
-#include "platform/keyboard.h"
-#include "platform/printer.h"
-#include "platform/system.h"
-#include "program.h"
+#include "os/device_error.h"
+#include "os/printer.h"
+#include "os/system.h"
+#include "shell/program.h"
 #include "shell/program_run.h"
+#include "terminal/console.h"
+#include "terminal/curses_terminal.h"
+#include "terminal/keyboard.h"
 
 int main() {
   using namespace vx;
@@ -24,21 +24,21 @@ int main() {
   // Every object that holds the terminal lives inside the try block, so
   // the terminal is given back before any report is printed.
   try {
-    platform::CursesTerminal terminal;
-    platform::Console console;
-    platform::Keyboard keyboard(terminal, console);
-    platform::PosixSystem system;
-    platform::SpoolerPrinter printer;
+    terminal::CursesTerminal terminal;
+    terminal::Console console;
+    terminal::Keyboard keyboard(terminal, console);
+    os::PosixSystem system;
+    os::SpoolerPrinter printer;
     Program program(console, keyboard, system);
     program.printer = &printer;
     shell::RunProgram(program);
     terminal.Present(console);
-  } catch (const platform::DeviceError& e) {
+  } catch (const os::DeviceError& e) {
     std::fprintf(stderr, "velthorix: %s\n", e.what());
     return 2;
-  } catch (const platform::TerminationRequested& e) {
+  } catch (const terminal::TerminationRequested& e) {
     return 128 + e.signal_number();
-  } catch (const platform::TerminalGone&) {
+  } catch (const terminal::TerminalGone&) {
     return 1;
   } catch (const std::exception& e) {
     // Anything else (an unknown terminal type, say) is reported once the

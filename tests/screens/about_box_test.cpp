@@ -2,6 +2,7 @@
 // the menu boxes coming back after it.
 #include <gtest/gtest.h>
 
+#include "profile/subject_profile.h"
 #include "shell/main_menu_ops.h"
 #include "support/harness.h"
 
@@ -89,8 +90,8 @@ TEST_F(AboutBox, AnyKeyBringsBackTopAndMainExactly) {
   at_main.Type("1");
   EXPECT_FALSE(at_main.RunProgram());
 
-  const std::vector<platform::Key> keys{Keys("x")[0], Esc(), Enter(), Keys("4")[0], F(1),
-                                        Ext(platform::scan::Up)};
+  const std::vector<terminal::Key> keys{Keys("x")[0], Esc(), Enter(), Keys("4")[0], F(1),
+                                        Ext(terminal::scan::Up)};
   for (const auto& key : keys) {
     Harness after;
     after.PassIntro();
@@ -98,7 +99,7 @@ TEST_F(AboutBox, AnyKeyBringsBackTopAndMainExactly) {
     EXPECT_FALSE(after.RunProgram());
     for (int row = 1; row <= 25; ++row) {
       EXPECT_EQ(after.Row(row), at_main.Row(row)) << "row " << row << " after key code "
-                                                  << platform::FirstCode(key) << "\n"
+                                                  << terminal::FirstCode(key) << "\n"
                                                   << after.Dump();
       EXPECT_EQ(after.Colours(row), at_main.Colours(row)) << "row " << row;
     }
@@ -108,9 +109,9 @@ TEST_F(AboutBox, AnyKeyBringsBackTopAndMainExactly) {
 TEST_F(AboutBox, KeepsTheSubjectLineAndRedrawsIt) {
   FixFigures(1, 2, 3);
   h.SetUpScreen();
-  h.program.ProfileInMemory = true;
-  h.program.SubjectProfile.Name = "Smith";
-  profile::DrawSubjectLine(h.program);
+  h.program.profile.ProfileInMemory = true;
+  h.program.profile.SubjectProfile.Name = "Smith";
+  profile::DrawSubjectLine(h.program.screen, h.program.profile);
   const std::string subject = h.Row(2);
   ASSERT_NE(subject.find("SUBJECT: SMITH"), std::string::npos);
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/device_error.h"
+#include "os/device_error.h"
 #include "shell/main_menu_ops.h"
 #include "support/harness.h"
 
@@ -77,8 +77,8 @@ TEST_F(DosShell, RunsTheInterpreterThenRestoresDirectoryAndScreen) {
   EXPECT_EQ(seen.resumes, 0);
   EXPECT_EQ(h.terminal.resumes(), 1) << "and taken back afterwards";
 
-  EXPECT_EQ(CurrentDirectory(), h.program.ProgramDir);
-  EXPECT_EQ(h.program.ProgramDir, kFixtures + "/startup");
+  EXPECT_EQ(CurrentDirectory(), h.program.shell.ProgramDir);
+  EXPECT_EQ(h.program.shell.ProgramDir, kFixtures + "/startup");
 
   // Title and status bars, TOP behind MAIN, MAIN waiting: as before.
   for (int row = 1; row <= 25; ++row) {
@@ -88,8 +88,8 @@ TEST_F(DosShell, RunsTheInterpreterThenRestoresDirectoryAndScreen) {
 }
 
 TEST_F(DosShell, RedrawsTheSubjectLineOfTheProfileInMemory) {
-  h.program.ProfileInMemory = true;
-  h.program.SubjectProfile.Name = "Smith";
+  h.program.profile.ProfileInMemory = true;
+  h.program.profile.SubjectProfile.Name = "Smith";
   h.PassIntro().Type("13");
   EXPECT_FALSE(h.RunProgram());
   EXPECT_EQ(h.system.command_shell_runs, 1);
@@ -110,23 +110,23 @@ TEST_F(DosShell, FailuresAreDeviceErrorsOverTheProgramsFrame) {
     int error;
   };
   const std::vector<Case> cases{
-      {"interpreter missing", kFixtures + "/startup", true, platform::err::FileNotFound},
+      {"interpreter missing", kFixtures + "/startup", true, os::err::FileNotFound},
       {"start directory gone", kFixtures + "/no-such-directory", false,
-       platform::err::PathNotFound},
+       os::err::PathNotFound},
   };
   for (const auto& c : cases) {
     Harness run;
     run.SetUpScreen();
-    run.program.ProgramDir = c.program_dir;
+    run.program.shell.ProgramDir = c.program_dir;
     if (c.interpreter_fails) {
       run.system.command_shell = [] {
-        throw platform::DeviceError(platform::err::FileNotFound, "/bin/nosuchshell");
+        throw os::DeviceError(os::err::FileNotFound, "/bin/nosuchshell");
       };
     }
     int reported = 0;
     try {
       run.Run([](Program& p) { shell::RunDosShell(p); });
-    } catch (const platform::DeviceError& e) {
+    } catch (const os::DeviceError& e) {
       reported = e.number();
     }
     EXPECT_EQ(reported, c.error) << c.what;

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "platform/device_error.h"
+#include "os/device_error.h"
 #include "screen/menu_box.h"
 
 namespace vx::test {
@@ -44,17 +44,17 @@ void HelpFixture::RemoveFile() const { unlink((dir_ + "/VX100D.HLP").c_str()); }
 void HelpFixture::Install(Harness& h) const {
   Write();
   h.SetUpScreen();
-  h.program.ProgramDir = dir_;
-  h.program.Knowledge.HelpTopicOffsets = offsets_;
+  h.program.shell.ProgramDir = dir_;
+  h.program.help.HelpTopicOffsets = offsets_;
 }
 
 void FakePrinter::SendLine(std::string_view line) {
-  if (fail_with) throw platform::DeviceError(fail_with, "printer");
+  if (fail_with) throw os::DeviceError(fail_with, "printer");
   lines.emplace_back(line);
 }
 
 void FakePrinter::SendFormFeed() {
-  if (fail_with) throw platform::DeviceError(fail_with, "printer");
+  if (fail_with) throw os::DeviceError(fail_with, "printer");
   ++form_feeds;
 }
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "interrogation/load_knowledge.h"
-#include "platform/text_file.h"
+#include "os/text_file.h"
 #include "vxknow/fact_names.h"
 
 namespace vx::tools {
@@ -21,7 +21,7 @@ using ::testing::ElementsAre;
 in::KnowledgeBase Sample() {
   const std::string dir = std::string(VX_FIXTURES_DIR) + "/startup/";
   in::KnowledgeBase kb;
-  in::ReadKnowledgeFiles(kb, [&](const std::string& name) { return platform::TextFile::Open(dir + name); });
+  in::ReadKnowledgeFiles(kb, [&](const std::string& name) { return os::TextFile::Open(dir + name); });
   in::FillBuiltInLists(kb);
   // Panic disorder is to be seen today; the other endings name no advice
   // and count as self-care.

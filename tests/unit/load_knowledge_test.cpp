@@ -10,11 +10,10 @@
 #include <map>
 #include <sstream>
 
-#include "help/help_topic_offsets.h"
 #include "interrogation/built_in_lists.h"
 #include "interrogation/pair_table.h"
 #include "interrogation/text_expansion.h"
-#include "platform/device_error.h"
+#include "os/device_error.h"
 #include "support/harness.h"
 #include "support/temp_dir.h"
 
@@ -71,8 +70,8 @@ std::string FirstLines(const std::string& bytes, int count) {
 void Load(KnowledgeBase& kb, const Files& files) {
   ReadKnowledgeFiles(kb, [&](const std::string& name) {
     const auto it = files.find(name);
-    if (it == files.end()) throw platform::DeviceError(platform::err::FileNotFound, name);
-    return platform::TextFile::FromBytes(name, it->second);
+    if (it == files.end()) throw os::DeviceError(os::err::FileNotFound, name);
+    return os::TextFile::FromBytes(name, it->second);
   });
   FillBuiltInLists(kb);
 }
@@ -84,7 +83,7 @@ std::string FatalReport(const Files& files) {
     Load(kb, files);
     const auto faults = FindNodeFaults(kb);
     if (!faults.empty()) return faults.front().message + ": M.DAT (line " + std::to_string(faults.front().line) + ")";
-  } catch (const platform::DeviceError& e) {
+  } catch (const os::DeviceError& e) {
     return e.what();
   }
   return "";
@@ -93,17 +92,14 @@ std::string FatalReport(const Files& files) {
 TEST(LoadKnowledge, StartUpFillsEveryTable) {
   test::ScopedDirectory dir(kStartup);
   test::Harness h;
-  LoadKnowledgeBase(h.program);
-  const KnowledgeBase& kb = h.program.Knowledge;
+  LoadKnowledgeBase(h.program.knowledge.Knowledge);
+  const KnowledgeBase& kb = h.program.knowledge.Knowledge;
   EXPECT_EQ(kb.ComplaintNames[0], "Abdominal pain");
   EXPECT_EQ(kb.ComplaintNames[10], "Sore throat");
   EXPECT_EQ(kb.ComplaintStart[1], 1);
   EXPECT_EQ(kb.ComplaintStart[9], 165);
   EXPECT_EQ(kb.ComplaintSymptoms[9], 2097153);
   EXPECT_EQ(kb.ComplaintSymptoms[4], 0);
-  // The positions computed from the help file at build time.
-  EXPECT_EQ(kb.HelpTopicOffsets, help::kHelpTopicOffsets);
-  EXPECT_EQ(kb.HelpTopicOffsets[12], 0);
   EXPECT_EQ(kb.PairTable, BuiltInPairTable());
   // The sample's first male row: 128-150 pounds at 62 inches; last female
   // row 158-201 at 72 inches.
@@ -111,10 +107,10 @@ TEST(LoadKnowledge, StartUpFillsEveryTable) {
   EXPECT_EQ(kb.HeightWeightTable[1][1][0], 150);
   EXPECT_EQ(kb.HeightWeightTable[0][0][14], 158);
   EXPECT_EQ(kb.HeightWeightTable[0][1][14], 201);
-  EXPECT_EQ(ExpandText(h.program, kb.QuestionLines[1]), "Is the subject overweight for height?");
-  EXPECT_EQ(ExpandText(h.program, kb.QuestionLines[79]),
+  EXPECT_EQ(ExpandText(h.program.knowledge.Knowledge.PairTable, kb.QuestionLines[1]), "Is the subject overweight for height?");
+  EXPECT_EQ(ExpandText(h.program.knowledge.Knowledge.PairTable, kb.QuestionLines[79]),
             "Has the subject a fine red rash that feels like sandpaper?");
-  EXPECT_EQ(ExpandText(h.program, kb.DiagnosisLines[75]),
+  EXPECT_EQ(ExpandText(h.program.knowledge.Knowledge.PairTable, kb.DiagnosisLines[75]),
             "A viral sore throat. Rest and drink warm fluids; it usually clears in a week.");
   EXPECT_EQ(kb.NodeLines[94].size(), 9u);
   EXPECT_TRUE(kb.QuestionLines[0].empty() && kb.DiagnosisLines[0].empty() && kb.NodeLines[0].empty());
@@ -210,7 +206,7 @@ TEST(LoadKnowledge, AFaultyFileEndsTheProgramBeforeAnythingIsShown) {
     try {
       h.RunProgram();
       FAIL() << "start-up went on without M.DAT";
-    } catch (const platform::DeviceError& e) {
+    } catch (const os::DeviceError& e) {
       EXPECT_STREQ(e.what(), "File not found: M.DAT");
     }
     EXPECT_TRUE(test::RowsAre(h, 1, {"", ""}));
@@ -221,7 +217,7 @@ TEST(LoadKnowledge, AFaultyFileEndsTheProgramBeforeAnythingIsShown) {
   try {
     h.RunProgram();
     FAIL() << "start-up went on with a fact of 200";
-  } catch (const platform::DeviceError& e) {
+  } catch (const os::DeviceError& e) {
     EXPECT_STREQ(e.what(), "Fact 200 outside 1-188: M.DAT (line 100)");
   }
 }

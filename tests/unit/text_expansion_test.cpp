@@ -7,8 +7,8 @@
 
 #include "interrogation/load_knowledge.h"
 #include "interrogation/pair_table.h"
-#include "platform/keys.h"
 #include "support/harness.h"
+#include "terminal/keys.h"
 
 namespace vx::interrogation {
 namespace {
@@ -105,13 +105,13 @@ TEST(WrapText, BreaksAtTheLastBlankUpToColumn75) {
 struct ShowTextRun : ::testing::Test {
   test::Harness h;
   void SetUp() override {
-    FillBuiltInLists(h.program.Knowledge);
+    FillBuiltInLists(h.program.knowledge.Knowledge);
     h.console.SetWindow(3, 23);  // the walk's window
   }
 };
 
 TEST_F(ShowTextRun, WritesAnEmptyLineThenTheWrappedText) {
-  ShowText(h.program, "/HS had a temperature above normal for more than three days in a row, with shivering?");
+  ShowText(h.program.screen, h.program.knowledge.Knowledge, "/HS had a temperature above normal for more than three days in a row, with shivering?");
   EXPECT_TRUE(test::RowsAre(h, 3, {"",
                                    "Has the subject had a temperature above normal for more than three days in",
                                    "a row, with shivering?", ""}));
@@ -120,23 +120,23 @@ TEST_F(ShowTextRun, WritesAnEmptyLineThenTheWrappedText) {
 }
 
 TEST_F(ShowTextRun, PackedLinesShowAsPlainText) {
-  const std::string line = PackText(h.program.Knowledge.PairTable, "/DS have a stiff neck?", 4);
+  const std::string line = PackText(h.program.knowledge.Knowledge.PairTable, "/DS have a stiff neck?", 4);
   ASSERT_LT(line.size(), std::string("/DS have a stiff neck?").size());
-  ShowText(h.program, line);
+  ShowText(h.program.screen, h.program.knowledge.Knowledge, line);
   EXPECT_TRUE(test::RowsAre(h, 3, {"", "Does the subject have a stiff neck?"}));
 }
 
 TEST_F(ShowTextRun, AnUnwrappableTextIsBrokenHardAndTheWindowScrolls) {
   h.console.Locate(22, 1);
-  ShowText(h.program, std::string(100, 'w'));
+  ShowText(h.program.screen, h.program.knowledge.Knowledge, std::string(100, 'w'));
   // The empty line, then 75 and 25 characters; the window scrolled twice.
   EXPECT_TRUE(test::RowsAre(h, 20, {"", std::string(75, 'w'), std::string(25, 'w'), ""}));
   EXPECT_EQ(h.console.cursor_row(), 23);
 }
 
 struct AskCase {
-  std::vector<platform::Key> keys;
-  platform::Key answer;
+  std::vector<terminal::Key> keys;
+  terminal::Key answer;
 };
 
 TEST_F(ShowTextRun, AskYesNoWaitsForYNOrEsc) {
@@ -146,15 +146,15 @@ TEST_F(ShowTextRun, AskYesNoWaitsForYNOrEsc) {
       {test::Keys("n"), "N"},
       {test::Keys("N"), "N"},
       {{test::Esc()}, "\x1B"},
-      {{test::Keys("x")[0], test::Enter(), test::F(1), test::Ext(platform::scan::Down),
+      {{test::Keys("x")[0], test::Enter(), test::F(1), test::Ext(terminal::scan::Down),
         test::Keys("1")[0], test::Keys("n")[0]},
        "N"},
   };
   for (const auto& c : cases) {
     test::Harness run;
     run.Press(c.keys);
-    platform::Key answer;
-    EXPECT_FALSE(run.Run([&](Program& p) { answer = AskYesNo(p); }));
+    terminal::Key answer;
+    EXPECT_FALSE(run.Run([&](Program& p) { answer = AskYesNo(p.screen); }));
     EXPECT_EQ(answer, c.answer);
     EXPECT_EQ(run.terminal.keys_left(), 0u);
     EXPECT_TRUE(test::RowsAre(run, 1, {"(y/n)? "}));
@@ -164,8 +164,8 @@ TEST_F(ShowTextRun, AskYesNoWaitsForYNOrEsc) {
 
 TEST_F(ShowTextRun, AskYesNoKeepsWaitingThroughOtherKeys) {
   h.Type("abc");
-  h.Press({test::Enter(), test::Ext(platform::scan::Up)});
-  EXPECT_TRUE(h.Run([](Program& p) { AskYesNo(p); }));  // the script ran out
+  h.Press({test::Enter(), test::Ext(terminal::scan::Up)});
+  EXPECT_TRUE(h.Run([](Program& p) { AskYesNo(p.screen); }));  // the script ran out
 }
 
 }  // namespace

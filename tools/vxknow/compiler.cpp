@@ -8,6 +8,7 @@
 #include <set>
 
 #include "interrogation/built_in_lists.h"
+#include "interrogation/node_graph.h"
 #include "interrogation/pair_table.h"
 #include "interrogation/text_expansion.h"
 #include "vxknow/fact_names.h"
@@ -129,39 +130,6 @@ struct GraphNode {
   int fact = -1;
   Target yes, no;
 };
-
-// The lines between the two ends of a cycle, or nothing when the graph has
-// none. `next` holds each node's two targets (-1 for a leaf).
-std::vector<int> FindCycle(const std::vector<std::array<int, 2>>& next) {
-  enum State : unsigned char { kNew, kOnPath, kDone };
-  std::vector<State> state(next.size(), kNew);
-  for (std::size_t root = 0; root < next.size(); ++root) {
-    if (state[root] != kNew) continue;
-    std::vector<std::pair<int, int>> path{{static_cast<int>(root), 0}};  // node, next branch
-    state[root] = kOnPath;
-    while (!path.empty()) {
-      auto& [node, branch] = path.back();
-      if (branch == 2) {
-        state[node] = kDone;
-        path.pop_back();
-        continue;
-      }
-      const int to = next[node][branch++];
-      if (to < 0) continue;
-      if (state[to] == kOnPath) {
-        std::vector<int> cycle;
-        auto from = std::find_if(path.begin(), path.end(), [&](const auto& p) { return p.first == to; });
-        for (auto it = from; it != path.end(); ++it) cycle.push_back(it->first);
-        return cycle;
-      }
-      if (state[to] == kNew) {
-        state[to] = kOnPath;
-        path.emplace_back(to, 0);
-      }
-    }
-  }
-  return {};
-}
 
 class GraphCompiler {
  public:
@@ -400,14 +368,15 @@ class GraphCompiler {
   }
 
   void CheckCycles() {
-    std::vector<std::array<int, 2>> next(nodes_.size());
-    for (std::size_t i = 0; i < nodes_.size(); ++i) next[i] = {nodes_[i].yes.node, nodes_[i].no.node};
-    const auto cycle = FindCycle(next);
-    if (cycle.empty()) return;
-    const auto& last = nodes_[cycle.back()];
-    std::string loop;
-    for (int i : cycle) loop += NameOf(i, *last.tree) + " -> ";
-    Error(*last.tree, last.source->line, "cycle: " + loop + NameOf(cycle.front(), *last.tree));
+    const auto loops = interrogation::FindLoops(static_cast<int>(nodes_.size()), [this](int i) {
+      return std::array<int, 2>{nodes_[i].yes.node, nodes_[i].no.node};
+    });
+    for (const interrogation::NodeLoop& found : loops) {
+      const auto& last = nodes_[found.from];
+      std::string loop;
+      for (int node : found.path) loop += NameOf(node, *last.tree) + " -> ";
+      Error(*last.tree, last.source->line, "cycle: " + loop + NameOf(found.to, *last.tree));
+    }
   }
 
   const std::vector<const TreeSource*>& files_;

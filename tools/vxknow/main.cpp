@@ -21,7 +21,7 @@
 #include "vxknow/printer.h"
 #include "vxknow/rules.h"
 #include "vxknow/fact_names.h"
-#include "platform/text_file.h"
+#include "os/text_file.h"
 
 namespace {
 
@@ -69,9 +69,9 @@ in::KnowledgeBase Loaded(const DataFiles& files) {
   in::KnowledgeBase kb;
   in::ReadKnowledgeFiles(kb, [&](const std::string& name) {
     for (const auto& [file, bytes] : all) {
-      if (name == file) return vx::platform::TextFile::FromBytes(name, *bytes);
+      if (name == file) return vx::os::TextFile::FromBytes(name, *bytes);
     }
-    return vx::platform::TextFile::FromBytes(name, "");
+    return vx::os::TextFile::FromBytes(name, "");
   });
   in::FillBuiltInLists(kb);
   return kb;
