@@ -61,26 +61,6 @@ struct PathStep {
   bool yes;
 };
 
-// Every path from a line to the leaves below it. A path that answers a
-// fact both ways cannot happen in a walk and is left out.
-void CollectPaths(const in::KnowledgeBase& kb, int line, std::vector<PathStep>& path,
-                  std::vector<std::pair<int, std::vector<PathStep>>>& found, std::size_t limit) {
-  if (found.size() >= limit) return;
-  const Node n = NodeAt(kb, line);
-  if (n.leaf) {
-    found.emplace_back(n.no, path);
-    return;
-  }
-  for (bool yes : {true, false}) {
-    bool contradicts = false;
-    for (const auto& s : path) contradicts |= s.fact == n.fact && s.yes != yes;
-    if (contradicts) continue;
-    path.push_back({line, n.fact, yes});
-    CollectPaths(kb, yes ? n.yes : n.no, path, found, limit);
-    path.pop_back();
-  }
-}
-
 // Which complaints reach each line, and from how many lines it is
 // entered. A line that several complaints reach is part of a shared part;
 // its head is where paths from different places join it: a complaint's
