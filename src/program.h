@@ -48,6 +48,10 @@ struct Program {
   // Interrogation engine.
   interrogation::KnowledgeBase Knowledge;
   std::array<int, 190> AnswerTable{};
+  // The file each interrogation's record is appended to; "" keeps none.
+  std::string RecordFile;
+  // The digest of the data files loaded at start-up (knowledge_edition.h).
+  std::string KnowledgeEdition;
 
   // Help viewer: the topics visited (HelpStack[HelpDepth] is on screen) and
   // the targets of the numbered choices of the page on screen.

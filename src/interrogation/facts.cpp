@@ -1,7 +1,6 @@
 #include "interrogation/facts.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "profile/subject_profile.h"
 #include "program.h"
@@ -15,32 +14,30 @@ constexpr int kSymptomItems = 24;
 
 int YesIf(bool b) { return b ? kYes : kNo; }
 
-void SetFromBits(Program& p, int first_fact, std::uint32_t bits, int count) {
-  for (int n = 0; n < count; ++n) p.AnswerTable[first_fact + n] = YesIf((bits >> n) & 1);
+void SetFromBits(Answers& a, int first_fact, std::uint32_t bits, int count) {
+  for (int n = 0; n < count; ++n) a[first_fact + n] = YesIf((bits >> n) & 1);
 }
 
 }  // namespace
 
-void SetProfileFacts(Program& p) {
-  p.AnswerTable.fill(kUnknown);
-  const int age = std::clamp(profile::ComputeAge(p), -1, fact::kOldestAge - 1);
-  p.SubjectProfile.Age = age;
-  for (int n = 0; n <= fact::kOldestAge; ++n) p.AnswerTable[n] = YesIf(n <= age);
+int FactAge(int age) { return std::clamp(age, -1, fact::kOldestAge - 1); }
 
-  const bool male = p.SubjectProfile.Sex == static_cast<int>(profile::Sex::Male);
-  p.AnswerTable[fact::kMale] = YesIf(male);
-  p.AnswerTable[fact::kFemale] = YesIf(!male);
-  p.ChildBearingAge = p.SubjectProfile.Sex == static_cast<int>(profile::Sex::Female) &&
-                      age > 13 && age < 50;
-  p.AnswerTable[fact::kChildBearingAge] = YesIf(p.ChildBearingAge);
+bool SetAgeAndSexFacts(Answers& a, int age, int sex) {
+  a.fill(kUnknown);
+  for (int n = 0; n <= fact::kOldestAge; ++n) a[n] = YesIf(n <= age);
+  const bool male = sex == static_cast<int>(profile::Sex::Male);
+  a[fact::kMale] = YesIf(male);
+  a[fact::kFemale] = YesIf(!male);
+  const bool child_bearing = sex == static_cast<int>(profile::Sex::Female) && age > 13 && age < 50;
+  a[fact::kChildBearingAge] = YesIf(child_bearing);
+  return child_bearing;
 }
 
-void SetHistoryFacts(Program& p) {
-  SetFromBits(p, fact::kFirstHistory, p.SubjectProfile.HistoryFlags, kHistoryItems);
+void SetHistoryFacts(Answers& a, std::uint16_t history_flags) {
+  SetFromBits(a, fact::kFirstHistory, history_flags, kHistoryItems);
 }
 
-void SetWeightFacts(Program& p, int weight_class) {
-  auto& a = p.AnswerTable;
+void SetWeightFacts(Answers& a, int weight_class) {
   if (weight_class == 0) {
     a[fact::kWeightWithin] = a[fact::kWeightAbove] = a[fact::kWeightBelow] = kUnknown;
     return;
@@ -50,8 +47,20 @@ void SetWeightFacts(Program& p, int weight_class) {
   a[fact::kWeightBelow] = YesIf(weight_class == -1);
 }
 
-void SetSymptomFacts(Program& p) {
-  SetFromBits(p, fact::kFirstSymptom, p.SubjectProfile.SymptomFlags, kSymptomItems);
+void SetSymptomFacts(Answers& a, std::uint32_t symptom_flags) {
+  SetFromBits(a, fact::kFirstSymptom, symptom_flags, kSymptomItems);
 }
+
+void SetProfileFacts(Program& p) {
+  const int age = FactAge(profile::ComputeAge(p));
+  p.SubjectProfile.Age = age;
+  p.ChildBearingAge = SetAgeAndSexFacts(p.AnswerTable, age, p.SubjectProfile.Sex);
+}
+
+void SetHistoryFacts(Program& p) { SetHistoryFacts(p.AnswerTable, p.SubjectProfile.HistoryFlags); }
+
+void SetWeightFacts(Program& p, int weight_class) { SetWeightFacts(p.AnswerTable, weight_class); }
+
+void SetSymptomFacts(Program& p) { SetSymptomFacts(p.AnswerTable, p.SubjectProfile.SymptomFlags); }
 
 }  // namespace vx::interrogation

@@ -6,6 +6,7 @@
 #include "interrogation/complaint_choice.h"
 #include "interrogation/facts.h"
 #include "interrogation/knowledge_base.h"
+#include "interrogation/session_keeping.h"
 #include "interrogation/walk.h"
 #include "profile/checklists.h"
 #include "program.h"
@@ -43,28 +44,40 @@ void ReportKnowledgeFault(Program& p, const WalkResult& r) {
 }
 
 // Everything up to the walk; false when the operator cancelled.
-bool TakeComplaintAndChecklists(Program& p, int& complaint) {
+bool TakeComplaintAndChecklists(Program& p, SessionProgress& s) {
   SetProfileFacts(p);
-  complaint = ChooseComplaint(p);
-  if (complaint == -1) return false;
+  s.complaint = ChooseComplaint(p);
+  if (s.complaint == -1) return false;
 
   profile::HistoryChecklist(p);
   if (!p.OkPressed) {
     p.SubjectProfile.HistoryFlags = 0;
     return false;
   }
+  s.history_taken = true;
   SetHistoryFacts(p);
   SetWeightFacts(p, WeightClass(p));
 
   p.SubjectProfile.SymptomFlags =
-      static_cast<std::uint32_t>(p.Knowledge.ComplaintSymptoms[complaint]);
+      static_cast<std::uint32_t>(p.Knowledge.ComplaintSymptoms[s.complaint]);
   profile::SymptomChecklist(p);
   if (!p.OkPressed) {
     p.SubjectProfile.SymptomFlags = 0;
     return false;
   }
+  s.symptoms_taken = true;
   SetSymptomFacts(p);
   return true;
+}
+
+// The record goes to the disk before the interrogation shows its end; one
+// that cannot be written is reported once that end has been seen.
+int KeepSessionRecord(Program& p, const SessionProgress& s) {
+  return KeepRecord(p, DescribeSession(p, s));
+}
+
+void ReportUnkeptRecord(int error_number) {
+  if (error_number != 0) throw RecordNotWritten(error_number);
 }
 
 }  // namespace
@@ -74,20 +87,26 @@ void Interrogate(Program& p) {
     screen::MessageBox3(p, "INTERROGATE", "No profile in memory!", "Use PROJECT/NEW PROFILE");
     return;
   }
-  int complaint = -1;
-  if (!TakeComplaintAndChecklists(p, complaint)) {
+  SessionProgress session;
+  if (!TakeComplaintAndChecklists(p, session)) {
+    const int unkept = KeepSessionRecord(p, session);
     CancelBeforeWalk(p);
+    ReportUnkeptRecord(unkept);
     return;
   }
 
   screen::ClearRows3to24(p);
   p.console.SetWindow(kTranscriptTop, kTranscriptBottom);
-  const WalkResult result = WalkTree(p, p.Knowledge.ComplaintStart[complaint]);
+  const WalkResult result = WalkTree(p, p.Knowledge.ComplaintStart[session.complaint]);
+  session.walk = &result;
+  int unkept = 0;
   switch (result.end) {
     case WalkEnd::Leaf:
+      unkept = KeepSessionRecord(p, session);
       ShowDiagnosis(p, result.line);
       break;
     case WalkEnd::Cancelled:
+      unkept = KeepSessionRecord(p, session);
       ShowCancelled(p);
       break;
     case WalkEnd::Loop:
@@ -97,6 +116,7 @@ void Interrogate(Program& p) {
   }
   screen::ClearRows3to24(p);  // also gives the whole screen back as the window
   screen::RestoreMenuBox(p, 0);
+  ReportUnkeptRecord(unkept);
 }
 
 }  // namespace vx::interrogation

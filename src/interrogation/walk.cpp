@@ -4,7 +4,6 @@
 #include <string>
 
 #include "interrogation/facts.h"
-#include "interrogation/knowledge_base.h"
 #include "interrogation/text_expansion.h"
 #include "platform/keys.h"
 #include "program.h"
@@ -18,47 +17,68 @@ bool IsNodeLine(int line) { return line >= 1 && line <= kNodeCount; }
 
 }  // namespace
 
-WalkResult WalkTree(Program& p, int start) {
+int FactOf(const KnowledgeBase& kb, int line) { return HexValue(FactField(kb.NodeLines[line])); }
+
+int DiagnosisOf(const KnowledgeBase& kb, int leaf_line) {
+  return HexValue(NoField(kb.NodeLines[leaf_line]));
+}
+
+WalkResult Walk(const KnowledgeBase& kb, std::array<int, 190>& answers, int start,
+                const AnswerFact& answer_fact) {
   // The answers only ever grow, so a path that comes back to a line it
   // has passed will go round the same way for ever.
   std::bitset<kNodeCount + 1> visited;
+  WalkResult r{WalkEnd::Leaf, start, {}};
+  const auto end = [&r](WalkEnd e, int line) {
+    r.end = e;
+    r.line = line;
+    return r;
+  };
   int line = start;
   for (;;) {
-    if (!IsNodeLine(line)) return {WalkEnd::BadNode, line};
-    if (visited.test(line)) return {WalkEnd::Loop, line};
+    if (!IsNodeLine(line)) return end(WalkEnd::BadNode, line);
+    if (visited.test(line)) return end(WalkEnd::Loop, line);
     visited.set(line);
 
-    const std::string& node = p.Knowledge.NodeLines[line];
+    const std::string& node = kb.NodeLines[line];
     if (IsLeaf(node)) {
-      const int diagnosis = HexValue(NoField(node));
-      if (diagnosis < 1 || diagnosis > kDiagnosisCount) return {WalkEnd::BadNode, line};
-      return {WalkEnd::Leaf, line};
+      const int diagnosis = DiagnosisOf(kb, line);
+      if (diagnosis < 1 || diagnosis > kDiagnosisCount) return end(WalkEnd::BadNode, line);
+      return end(WalkEnd::Leaf, line);
     }
-    const int f = HexValue(FactField(node));
-    if (f < 1 || f > kLastFact) return {WalkEnd::BadNode, line};
+    const int f = FactOf(kb, line);
+    if (f < 1 || f > kLastFact) return end(WalkEnd::BadNode, line);
 
-    int& answer = p.AnswerTable[f];
+    int& answer = answers[f];
     if (answer == kUnknown) {
       // Facts below 109 are all known before the walk starts.
-      ShowText(p, p.Knowledge.QuestionLines[f - kQuestionFactBase]);
-      const platform::Key key = AskYesNo(p);
-      if (platform::IsEsc(key)) return {WalkEnd::Cancelled, line};
-      const bool yes = key == "Y";
-      answer = yes ? kYes : kNo;
-      p.console.WriteLine(yes ? "Y" : "N");
+      const int given = answer_fact(f);
+      if (given != kYes && given != kNo) return end(WalkEnd::Cancelled, line);
+      answer = given;
+      r.asked.push_back(f);
     }
     const int next = HexValue(answer == kYes ? YesField(node) : NoField(node));
     // A next field out of range is reported at the node that holds it.
-    if (!IsNodeLine(next)) return {WalkEnd::BadNode, line};
+    if (!IsNodeLine(next)) return end(WalkEnd::BadNode, line);
     line = next;
   }
+}
+
+WalkResult WalkTree(Program& p, int start) {
+  return Walk(p.Knowledge, p.AnswerTable, start, [&p](int f) {
+    ShowText(p, p.Knowledge.QuestionLines[f - kQuestionFactBase]);
+    const platform::Key key = AskYesNo(p);
+    if (platform::IsEsc(key)) return kUnknown;
+    const bool yes = key == "Y";
+    p.console.WriteLine(yes ? "Y" : "N");
+    return yes ? kYes : kNo;
+  });
 }
 
 void ShowDiagnosis(Program& p, int line) {
   p.console.WriteLine();
   p.console.WriteLine("POSSIBLE DIAGNOSIS:");
-  const int diagnosis = HexValue(NoField(p.Knowledge.NodeLines[line]));
-  ShowText(p, p.Knowledge.DiagnosisLines[diagnosis]);
+  ShowText(p, p.Knowledge.DiagnosisLines[DiagnosisOf(p.Knowledge, line)]);
   p.console.WriteLine();
   p.console.Write(std::string(28, ' '));
   screen::ReverseVideo(p);

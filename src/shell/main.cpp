@@ -3,6 +3,8 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <exception>
 
 #include "platform/console.h"
@@ -12,11 +14,22 @@
 #include "platform/printer.h"
 #include "platform/system.h"
 #include "program.h"
+#include "shell/command_line.h"
 #include "shell/program_run.h"
+#include "shell/report_command.h"
 
-int main() {
+int main(int argc, char** argv) {
   using namespace vx;
   std::setlocale(LC_ALL, "");
+  const shell::CommandLine command_line =
+      shell::ParseCommandLine(argc, argv, std::getenv("VELTHORIX_RECORD"));
+  if (!command_line.error.empty()) {
+    std::fprintf(stderr, "velthorix: %s\n%s", command_line.error.c_str(), shell::kUsage);
+    return 2;
+  }
+  if (command_line.report_file) {
+    return shell::PrintReport(*command_line.report_file, command_line.last, std::cout, std::cerr);
+  }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr, "velthorix: standard input and output must be a terminal\n");
     return 1;
@@ -31,6 +44,7 @@ int main() {
     platform::SpoolerPrinter printer;
     Program program(console, keyboard, system);
     program.printer = &printer;
+    program.RecordFile = command_line.record_file;
     shell::RunProgram(program);
     terminal.Present(console);
   } catch (const platform::DeviceError& e) {

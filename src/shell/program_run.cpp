@@ -3,7 +3,9 @@
 #include <string>
 
 #include "help/help_viewer.h"
+#include "interrogation/knowledge_edition.h"
 #include "interrogation/load_knowledge.h"
+#include "interrogation/session_keeping.h"
 #include "platform/device_error.h"
 #include "program.h"
 #include "screen/menu_box.h"
@@ -31,6 +33,7 @@ void StartUp(Program& p) {
   p.CurrentUnits = profile::UnitSystem::English;
   RecordProgramDir(p);
   interrogation::LoadKnowledgeBase(p);
+  p.KnowledgeEdition = interrogation::KnowledgeEdition(p.ProgramDir);
   screen::FillBoxChars(p);
   screen::NormalVideo(p);
   p.console.ResetWindow();
@@ -72,6 +75,11 @@ void RunProgram(Program& p) {
         help::ShowHelp(p, 1, 0);
       }
       head = RunHead(p, head);
+    } catch (const interrogation::RecordNotWritten& e) {
+      // A record is kept beside the program's work: losing one is
+      // reported, never the end of the program.
+      ReportError(p, e.number());
+      head = Head::Top;
     } catch (const platform::DeviceError& e) {
       if (!p.ErrorTrapArmed) throw;
       ReportError(p, e.number());
