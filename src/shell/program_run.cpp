@@ -62,12 +62,11 @@ void DrawTitleAndStatus(Program& p) {
   DrawStatusBar(p);
 }
 
-void RunProgram(Program& p) {
-  StartUp(p);
+void RunMenus(Program& p, bool intro) {
   Head head = Head::Top;
   // The introductory help is the first thing shown after the two bars;
   // it arms the error trap, so its errors are reported like any other.
-  bool intro_pending = true;
+  bool intro_pending = intro;
   while (head != Head::Exit) {
     try {
       if (intro_pending) {
@@ -86,6 +85,11 @@ void RunProgram(Program& p) {
       head = Head::Top;
     }
   }
+}
+
+void RunProgram(Program& p) {
+  StartUp(p);
+  RunMenus(p, true);
 }
 
 }  // namespace vx::shell
