@@ -4,9 +4,9 @@
 
 #include "interrogation/facts.h"
 #include "interrogation/text_expansion.h"
-#include "platform/cp437.h"
-#include "platform/device_error.h"
-#include "platform/record_append.h"
+#include "terminal/cp437.h"
+#include "os/device_error.h"
+#include "os/record_append.h"
 #include "profile/checklist_items.h"
 #include "profile/subject_profile.h"
 #include "profile/units.h"
@@ -16,7 +16,7 @@ namespace vx::interrogation {
 
 namespace {
 
-using platform::Cp437TextToUtf8;
+using terminal::Cp437TextToUtf8;
 
 std::string Trimmed(std::string s) {
   s.erase(s.find_last_not_of(' ') + 1);
@@ -64,7 +64,7 @@ std::string QuestionText(const Program& p, int fact) {
 
 record::SessionRecord DescribeSession(const Program& p, const SessionProgress& s) {
   record::SessionRecord r;
-  r.date = platform::LocalDateTimeNow();
+  r.date = os::LocalDateTimeNow();
   r.subject = SubjectOf(p);
   r.edition = p.KnowledgeEdition;
   if (s.complaint < 0) {
@@ -101,8 +101,8 @@ record::SessionRecord DescribeSession(const Program& p, const SessionProgress& s
 int KeepRecord(const Program& p, const record::SessionRecord& r) {
   if (p.RecordFile.empty()) return 0;
   try {
-    platform::AppendRecord(p.RecordFile, record::ToJsonLine(r));
-  } catch (const platform::DeviceError& e) {
+    os::AppendRecord(p.RecordFile, record::ToJsonLine(r));
+  } catch (const os::DeviceError& e) {
     return e.number();
   }
   return 0;

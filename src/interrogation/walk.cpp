@@ -5,9 +5,9 @@
 
 #include "interrogation/facts.h"
 #include "interrogation/text_expansion.h"
-#include "platform/keys.h"
 #include "program.h"
 #include "screen/menu_box.h"
+#include "terminal/keys.h"
 
 namespace vx::interrogation {
 
@@ -67,8 +67,8 @@ WalkResult Walk(const KnowledgeBase& kb, std::array<int, 190>& answers, int star
 WalkResult WalkTree(Program& p, int start) {
   return Walk(p.Knowledge, p.AnswerTable, start, [&p](int f) {
     ShowText(p, p.Knowledge.QuestionLines[f - kQuestionFactBase]);
-    const platform::Key key = AskYesNo(p);
-    if (platform::IsEsc(key)) return kUnknown;
+    const terminal::Key key = AskYesNo(p);
+    if (terminal::IsEsc(key)) return kUnknown;
     const bool yes = key == "Y";
     p.console.WriteLine(yes ? "Y" : "N");
     return yes ? kYes : kNo;

@@ -7,16 +7,16 @@
 #include <iostream>
 #include <exception>
 
-#include "platform/console.h"
-#include "platform/curses_terminal.h"
-#include "platform/device_error.h"
-#include "platform/keyboard.h"
-#include "platform/printer.h"
-#include "platform/system.h"
+#include "os/device_error.h"
+#include "os/printer.h"
+#include "os/system.h"
 #include "program.h"
 #include "shell/command_line.h"
 #include "shell/program_run.h"
 #include "shell/report_command.h"
+#include "terminal/console.h"
+#include "terminal/curses_terminal.h"
+#include "terminal/keyboard.h"
 
 int main(int argc, char** argv) {
   using namespace vx;
@@ -37,22 +37,22 @@ int main(int argc, char** argv) {
   // Every object that holds the terminal lives inside the try block, so
   // the terminal is given back before any report is printed.
   try {
-    platform::CursesTerminal terminal;
-    platform::Console console;
-    platform::Keyboard keyboard(terminal, console);
-    platform::PosixSystem system;
-    platform::SpoolerPrinter printer;
+    terminal::CursesTerminal terminal;
+    terminal::Console console;
+    terminal::Keyboard keyboard(terminal, console);
+    os::PosixSystem system;
+    os::SpoolerPrinter printer;
     Program program(console, keyboard, system);
     program.printer = &printer;
     program.RecordFile = command_line.record_file;
     shell::RunProgram(program);
     terminal.Present(console);
-  } catch (const platform::DeviceError& e) {
+  } catch (const os::DeviceError& e) {
     std::fprintf(stderr, "velthorix: %s\n", e.what());
     return 2;
-  } catch (const platform::TerminationRequested& e) {
+  } catch (const terminal::TerminationRequested& e) {
     return 128 + e.signal_number();
-  } catch (const platform::TerminalGone&) {
+  } catch (const terminal::TerminalGone&) {
     return 1;
   } catch (const std::exception& e) {
     // Anything else (an unknown terminal type, say) is reported once the

@@ -6,7 +6,7 @@
 #include "interrogation/knowledge_edition.h"
 #include "interrogation/load_knowledge.h"
 #include "interrogation/session_keeping.h"
-#include "platform/device_error.h"
+#include "os/device_error.h"
 #include "program.h"
 #include "screen/menu_box.h"
 #include "shell/error_trap.h"
@@ -25,7 +25,7 @@ void RecordProgramDir(Program& p) {
   p.ProgramDir = p.system.CurrentDirectory();
   p.ProgramDrive = p.ProgramDir.substr(0, 2);
   if (!p.system.AnyFileMatches("VX*.*")) {
-    throw platform::DeviceError(platform::err::FileNotFound, "VX*.*");
+    throw os::DeviceError(os::err::FileNotFound, "VX*.*");
   }
 }
 
@@ -79,7 +79,7 @@ void RunMenus(Program& p, bool intro) {
       // reported, never the end of the program.
       ReportError(p, e.number());
       head = Head::Top;
-    } catch (const platform::DeviceError& e) {
+    } catch (const os::DeviceError& e) {
       if (!p.ErrorTrapArmed) throw;
       ReportError(p, e.number());
       head = Head::Top;

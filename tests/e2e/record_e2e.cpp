@@ -20,7 +20,7 @@
 #include "interrogation/text_expansion.h"
 #include "interrogation_driver.h"
 #include "intro.h"
-#include "platform/text_file.h"
+#include "os/text_file.h"
 #include "pty_session.h"
 #include "screen_assertions.h"
 #include "screens.h"
@@ -44,7 +44,7 @@ std::string Trim(std::string s) {
 
 // Lines 1..count of a coded data file in plain text, indexed from 1.
 std::vector<std::string> PlainLines(const std::string& path, int count) {
-  platform::TextFile f = platform::TextFile::Open(path);
+  os::TextFile f = os::TextFile::Open(path);
   const auto pairs = interrogation::BuiltInPairTable();
   std::vector<std::string> out{""};
   for (int n = 1; n <= count; ++n) out.push_back(interrogation::ExpandText(pairs, f.ReadLine()));
@@ -115,6 +115,9 @@ TEST(Record, OneLinePerInterrogationFieldByFieldInAnOwnerOnlyFile) {
   for (std::string before;;) {
     ASSERT_TRUE(s.WaitUntil([&] { return Transcript(s) != before && (AtQuestion(s) || AtDiagnosis(s)); }))
         << s.Dump();
+    // The screen is read only once the whole answer has arrived: a part
+    // of a scrolled transcript can look like the next question.
+    s.Settle();
     if (AtDiagnosis(s)) break;
     ASSERT_LT(asked.size(), 80u) << s.Dump();
     before = Transcript(s);

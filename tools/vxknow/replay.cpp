@@ -6,7 +6,7 @@
 #include "interrogation/facts.h"
 #include "interrogation/text_expansion.h"
 #include "interrogation/walk.h"
-#include "platform/cp437.h"
+#include "terminal/cp437.h"
 #include "profile/checklist_items.h"
 
 namespace vx::tools {
@@ -25,7 +25,7 @@ std::uint32_t FlagsOf(const std::vector<record::TickedItem>& items) {
 int SexOf(const std::string& word) { return word == "female" ? 1 : word == "male" ? 2 : 0; }
 
 std::string Text(const in::KnowledgeBase& kb, const std::string& coded) {
-  return platform::Cp437TextToUtf8(in::ExpandText(kb.PairTable, coded));
+  return terminal::Cp437TextToUtf8(in::ExpandText(kb.PairTable, coded));
 }
 
 std::string QuestionText(const in::KnowledgeBase& kb, int fact) {
