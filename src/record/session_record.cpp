@@ -7,7 +7,8 @@ namespace vx::record {
 
 namespace {
 
-using nlohmann::json;
+// Keys in the order written, so that a line reads date first.
+using json = nlohmann::ordered_json;
 
 // From the most to the least pressing.
 constexpr std::array<std::string_view, 4> kUrgencies = {"EMERGENCY", "URGENT", "SOON",
