@@ -1,5 +1,6 @@
-// The command line: where to keep the record of each interrogation, or
-// which record file to print as a report instead of running.
+// The command line, read with getopt_long: --record FILE keeps a record of
+// each interrogation; --report FILE [--last N] prints recorded sessions
+// instead of running.
 #pragma once
 
 #include <optional>
@@ -8,19 +9,22 @@
 namespace vx::shell {
 
 struct CommandLine {
-  // --record FILE, else the VELTHORIX_RECORD variable; "" keeps none.
-  std::string record_file;
-  // --report FILE: print the report and exit, no terminal needed.
-  std::optional<std::string> report_file;
+  enum class Action { Run, Report, BadUsage };
+  Action action = Action::Run;
+  std::optional<std::string> record_file;  // --record FILE
+  std::string report_file;                 // --report FILE
   int last = 0;  // --last N: only the last N sessions; 0 for all
-  std::string error;  // what is wrong with the command line, "" if nothing
+  // For BadUsage: what was wrong, as one line ("unknown option '--x'").
+  std::string error;
 };
 
-// `record_variable` is the value of VELTHORIX_RECORD (nullptr if unset).
-CommandLine ParseCommandLine(int argc, char** argv, const char* record_variable);
+CommandLine ParseCommandLine(int argc, char* argv[]);
 
-inline constexpr const char* kUsage =
-    "usage: velthorix [--record FILE]\n"
-    "       velthorix --report FILE [--last N]\n";
+// The file a run keeps its records in: --record FILE, else the value of
+// VELTHORIX_RECORD (`variable`, nullptr when unset); "" keeps none.
+std::string RecordFileOf(const CommandLine& line, const char* variable);
+
+// The usage text, ending in a line end.
+std::string UsageText();
 
 }  // namespace vx::shell

@@ -21,14 +21,16 @@
 int main(int argc, char** argv) {
   using namespace vx;
   std::setlocale(LC_ALL, "");
-  const shell::CommandLine command_line =
-      shell::ParseCommandLine(argc, argv, std::getenv("VELTHORIX_RECORD"));
-  if (!command_line.error.empty()) {
-    std::fprintf(stderr, "velthorix: %s\n%s", command_line.error.c_str(), shell::kUsage);
-    return 2;
-  }
-  if (command_line.report_file) {
-    return shell::PrintReport(*command_line.report_file, command_line.last, std::cout, std::cerr);
+  const shell::CommandLine command_line = shell::ParseCommandLine(argc, argv);
+  switch (command_line.action) {
+    case shell::CommandLine::Action::BadUsage:
+      std::fprintf(stderr, "velthorix: %s\n%s", command_line.error.c_str(),
+                   shell::UsageText().c_str());
+      return 2;
+    case shell::CommandLine::Action::Report:
+      return shell::PrintReport(command_line.report_file, command_line.last, std::cout, std::cerr);
+    case shell::CommandLine::Action::Run:
+      break;
   }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr, "velthorix: standard input and output must be a terminal\n");
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
     os::SpoolerPrinter printer;
     Program program(console, keyboard, system);
     program.printer = &printer;
-    program.RecordFile = command_line.record_file;
+    program.RecordFile = shell::RecordFileOf(command_line, std::getenv("VELTHORIX_RECORD"));
     shell::RunProgram(program);
     terminal.Present(console);
   } catch (const os::DeviceError& e) {

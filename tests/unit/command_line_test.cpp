@@ -10,12 +10,12 @@
 namespace vx::test {
 namespace {
 
-shell::CommandLine Parse(std::vector<std::string> args, const char* variable = nullptr) {
+shell::CommandLine Parse(std::vector<std::string> args) {
   args.insert(args.begin(), "velthorix");
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  return shell::ParseCommandLine(static_cast<int>(args.size()), argv.data(), variable);
+  return shell::ParseCommandLine(static_cast<int>(args.size()), argv.data());
 }
 
 TEST(CommandLine, RecordAndReport) {
@@ -35,11 +35,12 @@ TEST(CommandLine, RecordAndReport) {
       {{"--last=1", "--report=r.jsonl"}, nullptr, "", "r.jsonl", 1},
   };
   for (const auto& c : cases) {
-    const auto line = Parse(c.args, c.variable);
+    const auto line = Parse(c.args);
     const std::string shown = ::testing::PrintToString(c.args);
     EXPECT_EQ(line.error, "") << shown;
-    EXPECT_EQ(line.record_file, c.record) << shown;
-    EXPECT_EQ(line.report_file.value_or(""), c.report) << shown;
+    EXPECT_EQ(shell::RecordFileOf(line, c.variable), c.record) << shown;
+    EXPECT_EQ(line.action == shell::CommandLine::Action::Report, !c.report.empty()) << shown;
+    EXPECT_EQ(line.report_file, c.report) << shown;
     EXPECT_EQ(line.last, c.last) << shown;
   }
 }
@@ -52,7 +53,9 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
       {"stray"},
   };
   for (const auto& args : cases) {
-    EXPECT_NE(Parse(args).error, "") << ::testing::PrintToString(args);
+    const auto line = Parse(args);
+    EXPECT_EQ(line.action, shell::CommandLine::Action::BadUsage) << ::testing::PrintToString(args);
+    EXPECT_NE(line.error, "") << ::testing::PrintToString(args);
   }
 }
 
