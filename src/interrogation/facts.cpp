@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "os/system.h"
 #include "profile/subject_profile.h"
-#include "program.h"
 
 namespace vx::interrogation {
 
@@ -22,13 +22,13 @@ void SetFromBits(Answers& a, int first_fact, std::uint32_t bits, int count) {
 
 int FactAge(int age) { return std::clamp(age, -1, fact::kOldestAge - 1); }
 
-bool SetAgeAndSexFacts(Answers& a, int age, int sex) {
+bool SetAgeAndSexFacts(Answers& a, int age, profile::Sex sex) {
   a.fill(kUnknown);
   for (int n = 0; n <= fact::kOldestAge; ++n) a[n] = YesIf(n <= age);
-  const bool male = sex == static_cast<int>(profile::Sex::Male);
+  const bool male = sex == profile::Sex::Male;
   a[fact::kMale] = YesIf(male);
   a[fact::kFemale] = YesIf(!male);
-  const bool child_bearing = sex == static_cast<int>(profile::Sex::Female) && age > 13 && age < 50;
+  const bool child_bearing = sex == profile::Sex::Female && age > 13 && age < 50;
   a[fact::kChildBearingAge] = YesIf(child_bearing);
   return child_bearing;
 }
@@ -51,16 +51,22 @@ void SetSymptomFacts(Answers& a, std::uint32_t symptom_flags) {
   SetFromBits(a, fact::kFirstSymptom, symptom_flags, kSymptomItems);
 }
 
-void SetProfileFacts(Program& p) {
-  const int age = FactAge(profile::ComputeAge(p));
-  p.SubjectProfile.Age = age;
-  p.ChildBearingAge = SetAgeAndSexFacts(p.AnswerTable, age, p.SubjectProfile.Sex);
+void SetProfileFacts(KnowledgeState& ks, profile::ProfileState& ps, os::System& system) {
+  const int age = FactAge(profile::ComputeAge(system, ps.SubjectProfile));
+  ps.SubjectProfile.Age = age;
+  ps.ChildBearingAge = SetAgeAndSexFacts(ks.AnswerTable, age, ps.SubjectProfile.Sex);
 }
 
-void SetHistoryFacts(Program& p) { SetHistoryFacts(p.AnswerTable, p.SubjectProfile.HistoryFlags); }
+void SetHistoryFacts(KnowledgeState& ks, const profile::SubjectProfile& subject) {
+  SetHistoryFacts(ks.AnswerTable, subject.HistoryFlags);
+}
 
-void SetWeightFacts(Program& p, int weight_class) { SetWeightFacts(p.AnswerTable, weight_class); }
+void SetWeightFacts(KnowledgeState& ks, int weight_class) {
+  SetWeightFacts(ks.AnswerTable, weight_class);
+}
 
-void SetSymptomFacts(Program& p) { SetSymptomFacts(p.AnswerTable, p.SubjectProfile.SymptomFlags); }
+void SetSymptomFacts(KnowledgeState& ks, const profile::SubjectProfile& subject) {
+  SetSymptomFacts(ks.AnswerTable, subject.SymptomFlags);
+}
 
 }  // namespace vx::interrogation

@@ -6,8 +6,11 @@
 #include <array>
 #include <cstdint>
 
-namespace vx {
-struct Program;
+#include "interrogation/knowledge_state.h"
+#include "profile/profile_state.h"
+
+namespace vx::os {
+class System;
 }
 
 namespace vx::interrogation {
@@ -37,10 +40,11 @@ using Answers = std::array<int, 190>;
 // 0 (a year of birth after this year) as -1, for which every age fact is no.
 int FactAge(int age);
 
-// The same steps on a table of facts, for a subject given by its values
-// (`age` as FactAge gives it); SetAgeAndSexFacts returns whether the
+// The steps below on a table of facts alone, for a subject given by its
+// values (`age` as FactAge gives it): a recorded session played again.
+// SetAgeAndSexFacts clears every fact first and returns whether the
 // subject is a female of child-bearing age.
-bool SetAgeAndSexFacts(Answers& a, int age, int sex);
+bool SetAgeAndSexFacts(Answers& a, int age, profile::Sex sex);
 void SetHistoryFacts(Answers& a, std::uint16_t history_flags);
 void SetWeightFacts(Answers& a, int weight_class);
 void SetSymptomFacts(Answers& a, std::uint32_t symptom_flags);
@@ -48,14 +52,14 @@ void SetSymptomFacts(Answers& a, std::uint32_t symptom_flags);
 // Clears every fact, then sets facts 0-73 from the age and sex and sets
 // ChildBearingAge (a female aged 14 to 49). The age is recomputed and
 // stored in the profile as FactAge gives it.
-void SetProfileFacts(Program& p);
+void SetProfileFacts(KnowledgeState& ks, profile::ProfileState& ps, os::System& system);
 // Facts 98-108 from HistoryFlags.
-void SetHistoryFacts(Program& p);
+void SetHistoryFacts(KnowledgeState& ks, const profile::SubjectProfile& subject);
 // Facts 109-111 from the weight class (-1 below, 1 within, 2 above the
 // normal range, 0 for a height the table does not cover: then all three
 // stay unknown and are asked).
-void SetWeightFacts(Program& p, int weight_class);
+void SetWeightFacts(KnowledgeState& ks, int weight_class);
 // Facts 74-97 from SymptomFlags.
-void SetSymptomFacts(Program& p);
+void SetSymptomFacts(KnowledgeState& ks, const profile::SubjectProfile& subject);
 
 }  // namespace vx::interrogation

@@ -9,9 +9,11 @@
 #include "interrogation/session_keeping.h"
 #include "interrogation/walk.h"
 #include "profile/checklists.h"
-#include "program.h"
+#include "profile/subject_profile.h"
 #include "screen/boxes.h"
 #include "screen/menu_box.h"
+#include "terminal/console.h"
+#include "terminal/keyboard.h"
 
 namespace vx::interrogation {
 
@@ -23,57 +25,62 @@ constexpr const char* kCancelled = "Operation cancelled";
 constexpr int kTranscriptTop = 3;
 constexpr int kTranscriptBottom = 23;
 
-void ShowCancelled(Program& p) {
-  screen::TransientBox(p, kCancelled);
-  p.keyboard.Pause(2);
-  screen::CloseTransientBox(p);
+void ShowCancelled(screen::Screen& s) {
+  screen::TransientBox(s, kCancelled);
+  s.keyboard.Pause(2);
+  screen::CloseTransientBox(s);
 }
 
-// A cancel in the complaint list or a checklist: the menus come back as
-// they stood when the list opened.
-void CancelBeforeWalk(Program& p) {
-  screen::RestoreRegion(p);
-  ShowCancelled(p);
+// A cancel in the complaint list or a checklist: the menus and the subject
+// line come back as they stood when the list opened.
+void CancelBeforeWalk(screen::Screen& s, const profile::ProfileState& ps) {
+  screen::RestoreRegion(s);
+  profile::RestoreSubjectLine(s, ps);
+  ShowCancelled(s);
 }
 
-void ReportKnowledgeFault(Program& p, const WalkResult& r) {
+void ReportKnowledgeFault(screen::Screen& s, const WalkResult& r) {
   const std::string text = r.end == WalkEnd::Loop
                                ? "M.DAT loops at line " + std::to_string(r.line)
                                : "M.DAT line " + std::to_string(r.line) + " is invalid";
-  screen::MessageBox(p, "KNOWLEDGE ERROR", text);
+  screen::MessageBox(s, "KNOWLEDGE ERROR", text);
 }
 
 // Everything up to the walk; false when the operator cancelled.
-bool TakeComplaintAndChecklists(Program& p, SessionProgress& s) {
-  SetProfileFacts(p);
-  s.complaint = ChooseComplaint(p);
-  if (s.complaint == -1) return false;
+bool TakeComplaintAndChecklists(screen::Screen& s, KnowledgeState& ks,
+                                profile::ProfileState& ps, os::System& system,
+                                SessionProgress& session) {
+  auto& subject = ps.SubjectProfile;
+  SetProfileFacts(ks, ps, system);
+  const int complaint = session.complaint = ChooseComplaint(s, ks.Knowledge);
+  if (complaint == -1) return false;
 
-  profile::HistoryChecklist(p);
-  if (!p.OkPressed) {
-    p.SubjectProfile.HistoryFlags = 0;
+  profile::HistoryChecklist(s, ps);
+  if (!s.kit.OkPressed) {
+    subject.HistoryFlags = 0;
     return false;
   }
-  s.history_taken = true;
-  SetHistoryFacts(p);
-  SetWeightFacts(p, WeightClass(p));
+  session.history_taken = true;
+  SetHistoryFacts(ks, subject);
+  SetWeightFacts(ks, WeightClass(ks.Knowledge, static_cast<int>(subject.Sex), subject.HeightInches,
+                                 subject.WeightPounds));
 
-  p.SubjectProfile.SymptomFlags =
-      static_cast<std::uint32_t>(p.Knowledge.ComplaintSymptoms[s.complaint]);
-  profile::SymptomChecklist(p);
-  if (!p.OkPressed) {
-    p.SubjectProfile.SymptomFlags = 0;
+  subject.SymptomFlags = static_cast<std::uint32_t>(ks.Knowledge.ComplaintSymptoms[complaint]);
+  profile::SymptomChecklist(s, ps);
+  if (!s.kit.OkPressed) {
+    subject.SymptomFlags = 0;
     return false;
   }
-  s.symptoms_taken = true;
-  SetSymptomFacts(p);
+  session.symptoms_taken = true;
+  SetSymptomFacts(ks, subject);
   return true;
 }
 
 // The record goes to the disk before the interrogation shows its end; one
 // that cannot be written is reported once that end has been seen.
-int KeepSessionRecord(Program& p, const SessionProgress& s) {
-  return KeepRecord(p, DescribeSession(p, s));
+int KeepSessionRecord(const KnowledgeState& ks, const profile::ProfileState& ps,
+                      const SessionProgress& session) {
+  return KeepRecord(ks, DescribeSession(ks, ps, session));
 }
 
 void ReportUnkeptRecord(int error_number) {
@@ -82,40 +89,41 @@ void ReportUnkeptRecord(int error_number) {
 
 }  // namespace
 
-void Interrogate(Program& p) {
-  if (!p.ProfileInMemory) {
-    screen::MessageBox3(p, "INTERROGATE", "No profile in memory!", "Use PROJECT/NEW PROFILE");
+void Interrogate(screen::Screen& s, KnowledgeState& ks, profile::ProfileState& ps,
+                 os::System& system) {
+  if (!ps.ProfileInMemory) {
+    screen::MessageBox3(s, "INTERROGATE", "No profile in memory!", "Use PROJECT/NEW PROFILE");
     return;
   }
   SessionProgress session;
-  if (!TakeComplaintAndChecklists(p, session)) {
-    const int unkept = KeepSessionRecord(p, session);
-    CancelBeforeWalk(p);
+  if (!TakeComplaintAndChecklists(s, ks, ps, system, session)) {
+    const int unkept = KeepSessionRecord(ks, ps, session);
+    CancelBeforeWalk(s, ps);
     ReportUnkeptRecord(unkept);
     return;
   }
 
-  screen::ClearRows3to24(p);
-  p.console.SetWindow(kTranscriptTop, kTranscriptBottom);
-  const WalkResult result = WalkTree(p, p.Knowledge.ComplaintStart[session.complaint]);
+  screen::ClearRows3to24(s);
+  s.console.SetWindow(kTranscriptTop, kTranscriptBottom);
+  const WalkResult result = WalkTree(s, ks, ks.Knowledge.ComplaintStart[session.complaint]);
   session.walk = &result;
   int unkept = 0;
   switch (result.end) {
     case WalkEnd::Leaf:
-      unkept = KeepSessionRecord(p, session);
-      ShowDiagnosis(p, result.line);
+      unkept = KeepSessionRecord(ks, ps, session);
+      ShowDiagnosis(s, ks.Knowledge, result.line);
       break;
     case WalkEnd::Cancelled:
-      unkept = KeepSessionRecord(p, session);
-      ShowCancelled(p);
+      unkept = KeepSessionRecord(ks, ps, session);
+      ShowCancelled(s);
       break;
     case WalkEnd::Loop:
     case WalkEnd::BadNode:
-      ReportKnowledgeFault(p, result);
+      ReportKnowledgeFault(s, result);
       break;
   }
-  screen::ClearRows3to24(p);  // also gives the whole screen back as the window
-  screen::RestoreMenuBox(p, 0);
+  screen::ClearRows3to24(s);  // also gives the whole screen back as the window
+  screen::RestoreMenuBox(s, 0);
   ReportUnkeptRecord(unkept);
 }
 

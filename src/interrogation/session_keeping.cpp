@@ -4,13 +4,11 @@
 
 #include "interrogation/facts.h"
 #include "interrogation/text_expansion.h"
-#include "terminal/cp437.h"
 #include "os/device_error.h"
 #include "os/record_append.h"
 #include "profile/checklist_items.h"
-#include "profile/subject_profile.h"
 #include "profile/units.h"
-#include "program.h"
+#include "terminal/cp437.h"
 
 namespace vx::interrogation {
 
@@ -24,20 +22,20 @@ std::string Trimmed(std::string s) {
   return s;
 }
 
-record::Subject SubjectOf(const Program& p) {
-  const profile::SubjectProfile& s = p.SubjectProfile;
-  const bool metric = p.CurrentUnits == profile::UnitSystem::Metric;
-  const char* sex = s.Sex == static_cast<int>(profile::Sex::Female) ? "female"
-                    : s.Sex == static_cast<int>(profile::Sex::Male) ? "male"
-                                                                     : "not given";
+record::Subject SubjectOf(const profile::ProfileState& ps) {
+  const profile::SubjectProfile& s = ps.SubjectProfile;
+  const bool metric = ps.CurrentUnits == profile::UnitSystem::Metric;
+  const char* sex = s.Sex == profile::Sex::Female ? "female"
+                    : s.Sex == profile::Sex::Male ? "male"
+                                                  : "not given";
   return {Cp437TextToUtf8(s.Name),
           s.BirthYear,
           s.Age,
           sex,
           metric ? s.HeightCm : s.HeightInches,
-          Trimmed(profile::HeightUnitLabel(p.CurrentUnits)),
+          Trimmed(profile::HeightUnitLabel(ps.CurrentUnits)),
           metric ? s.WeightKg : s.WeightPounds,
-          Trimmed(profile::WeightUnitLabel(p.CurrentUnits)),
+          Trimmed(profile::WeightUnitLabel(ps.CurrentUnits)),
           s.HeightInches,
           s.WeightPounds};
 }
@@ -56,52 +54,57 @@ std::vector<record::TickedItem> Ticked(std::uint32_t flags, const Texts& texts,
   return out;
 }
 
-std::string QuestionText(const Program& p, int fact) {
-  return Cp437TextToUtf8(ExpandText(p, p.Knowledge.QuestionLines[fact - kQuestionFactBase]));
+std::string PlainText(const KnowledgeBase& kb, const std::string& coded) {
+  return Cp437TextToUtf8(ExpandText(kb.PairTable, coded));
+}
+
+std::string QuestionText(const KnowledgeBase& kb, int fact) {
+  return PlainText(kb, kb.QuestionLines[fact - kQuestionFactBase]);
 }
 
 }  // namespace
 
-record::SessionRecord DescribeSession(const Program& p, const SessionProgress& s) {
+record::SessionRecord DescribeSession(const KnowledgeState& ks, const profile::ProfileState& ps,
+                                      const SessionProgress& s) {
+  const KnowledgeBase& kb = ks.Knowledge;
   record::SessionRecord r;
   r.date = os::LocalDateTimeNow();
-  r.subject = SubjectOf(p);
-  r.edition = p.KnowledgeEdition;
+  r.subject = SubjectOf(ps);
+  r.edition = ks.KnowledgeEdition;
   if (s.complaint < 0) {
     r.cancelled = record::Cancel{"complaint list", 0, {}};
     return r;
   }
-  r.complaint = record::Complaint{s.complaint, Cp437TextToUtf8(p.Knowledge.ComplaintNames[s.complaint])};
+  r.complaint = record::Complaint{s.complaint, Cp437TextToUtf8(kb.ComplaintNames[s.complaint])};
   if (!s.history_taken) {
     r.cancelled = record::Cancel{"history checklist", 0, {}};
     return r;
   }
-  r.history = Ticked(p.SubjectProfile.HistoryFlags, profile::kHistoryItemTexts);
+  r.history = Ticked(ps.SubjectProfile.HistoryFlags, profile::kHistoryItemTexts);
   if (!s.symptoms_taken) {
     r.cancelled = record::Cancel{"symptom checklist", 0, {}};
     return r;
   }
-  r.symptoms = Ticked(p.SubjectProfile.SymptomFlags, profile::kSymptomItemTexts,
-                      Trimmed(profile::FeverThresholdText(p)));
+  r.symptoms = Ticked(ps.SubjectProfile.SymptomFlags, profile::kSymptomItemTexts,
+                      Trimmed(profile::FeverThresholdText(ps.CurrentUnits)));
   if (!s.walk) return r;
   for (const int f : s.walk->asked) {
-    r.questions.push_back({f, QuestionText(p, f), p.AnswerTable[f] == kYes});
+    r.questions.push_back({f, QuestionText(kb, f), ks.AnswerTable[f] == kYes});
   }
   if (s.walk->end == WalkEnd::Cancelled) {
-    const int f = FactOf(p.Knowledge, s.walk->line);
-    r.cancelled = record::Cancel{"question", f, QuestionText(p, f)};
+    const int f = FactOf(kb, s.walk->line);
+    r.cancelled = record::Cancel{"question", f, QuestionText(kb, f)};
   } else if (s.walk->end == WalkEnd::Leaf) {
-    const int d = DiagnosisOf(p.Knowledge, s.walk->line);
-    const std::string text = Cp437TextToUtf8(ExpandText(p, p.Knowledge.DiagnosisLines[d]));
-    r.diagnosis = record::Diagnosis{d, text, record::UrgencyOf(text)};
+    const std::string text = PlainText(kb, kb.DiagnosisLines[DiagnosisOf(kb, s.walk->line)]);
+    r.diagnosis = record::Diagnosis{DiagnosisOf(kb, s.walk->line), text, record::UrgencyOf(text)};
   }
   return r;
 }
 
-int KeepRecord(const Program& p, const record::SessionRecord& r) {
-  if (p.RecordFile.empty()) return 0;
+int KeepRecord(const KnowledgeState& ks, const record::SessionRecord& r) {
+  if (ks.RecordFile.empty()) return 0;
   try {
-    os::AppendRecord(p.RecordFile, record::ToJsonLine(r));
+    os::AppendRecord(ks.RecordFile, record::ToJsonLine(r));
   } catch (const os::DeviceError& e) {
     return e.number();
   }

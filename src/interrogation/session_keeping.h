@@ -5,12 +5,10 @@
 
 #include <stdexcept>
 
+#include "interrogation/knowledge_state.h"
 #include "interrogation/walk.h"
+#include "profile/profile_state.h"
 #include "record/session_record.h"
-
-namespace vx {
-struct Program;
-}
 
 namespace vx::interrogation {
 
@@ -24,11 +22,12 @@ struct SessionProgress {
 };
 
 // The record of an interrogation that ended at a diagnosis or a cancel.
-record::SessionRecord DescribeSession(const Program& p, const SessionProgress& s);
+record::SessionRecord DescribeSession(const KnowledgeState& ks, const profile::ProfileState& ps,
+                                      const SessionProgress& s);
 
 // Appends the record when a record file is kept; returns the error number
 // of a record that could not be written, else 0.
-int KeepRecord(const Program& p, const record::SessionRecord& r);
+int KeepRecord(const KnowledgeState& ks, const record::SessionRecord& r);
 
 // Raised once an interrogation has ended whose record could not be
 // written: the error trap reports it, armed or not, and the program goes on.

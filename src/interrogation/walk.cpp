@@ -4,9 +4,10 @@
 #include <string>
 
 #include "interrogation/facts.h"
+#include "interrogation/knowledge_base.h"
 #include "interrogation/text_expansion.h"
-#include "program.h"
 #include "screen/menu_box.h"
+#include "terminal/console.h"
 #include "terminal/keys.h"
 
 namespace vx::interrogation {
@@ -64,27 +65,27 @@ WalkResult Walk(const KnowledgeBase& kb, std::array<int, 190>& answers, int star
   }
 }
 
-WalkResult WalkTree(Program& p, int start) {
-  return Walk(p.Knowledge, p.AnswerTable, start, [&p](int f) {
-    ShowText(p, p.Knowledge.QuestionLines[f - kQuestionFactBase]);
-    const terminal::Key key = AskYesNo(p);
+WalkResult WalkTree(screen::Screen& s, KnowledgeState& ks, int start) {
+  return Walk(ks.Knowledge, ks.AnswerTable, start, [&s, &ks](int f) {
+    ShowText(s, ks.Knowledge, ks.Knowledge.QuestionLines[f - kQuestionFactBase]);
+    const terminal::Key key = AskYesNo(s);
     if (terminal::IsEsc(key)) return kUnknown;
     const bool yes = key == "Y";
-    p.console.WriteLine(yes ? "Y" : "N");
+    s.console.WriteLine(yes ? "Y" : "N");
     return yes ? kYes : kNo;
   });
 }
 
-void ShowDiagnosis(Program& p, int line) {
-  p.console.WriteLine();
-  p.console.WriteLine("POSSIBLE DIAGNOSIS:");
-  ShowText(p, p.Knowledge.DiagnosisLines[DiagnosisOf(p.Knowledge, line)]);
-  p.console.WriteLine();
-  p.console.Write(std::string(28, ' '));
-  screen::ReverseVideo(p);
-  p.console.Write(" >>> Press any key <<< ");
-  screen::NormalVideo(p);
-  screen::WaitKey(p);
+void ShowDiagnosis(screen::Screen& s, const KnowledgeBase& kb, int line) {
+  s.console.WriteLine();
+  s.console.WriteLine("POSSIBLE DIAGNOSIS:");
+  ShowText(s, kb, kb.DiagnosisLines[DiagnosisOf(kb, line)]);
+  s.console.WriteLine();
+  s.console.Write(std::string(28, ' '));
+  screen::ReverseVideo(s);
+  s.console.Write(" >>> Press any key <<< ");
+  screen::NormalVideo(s);
+  screen::WaitKey(s);
 }
 
 }  // namespace vx::interrogation

@@ -1,18 +1,15 @@
 // The walk over the decision tree of M.DAT: from a complaint's start line,
 // each node's fact chooses its yes or no branch; a fact not yet known is
 // put to whoever answers (the operator on screen, or a recorded session
-// played back). It ends at a leaf.
+// played again). It ends at a leaf.
 #pragma once
 
 #include <array>
 #include <functional>
 #include <vector>
 
-#include "interrogation/knowledge_base.h"
-
-namespace vx {
-struct Program;
-}
+#include "interrogation/knowledge_state.h"
+#include "screen/screen.h"
 
 namespace vx::interrogation {
 
@@ -41,8 +38,9 @@ WalkResult Walk(const KnowledgeBase& kb, std::array<int, 190>& answers, int star
                 const AnswerFact& answer);
 
 // The walk on screen: each question and its answer written at the cursor,
-// the answer read from the keyboard (ESC cancels).
-WalkResult WalkTree(Program& p, int start);
+// the answer read from the keyboard (ESC cancels), the answers kept in
+// AnswerTable.
+WalkResult WalkTree(screen::Screen& s, KnowledgeState& ks, int start);
 
 // The fact a node line tests, and the diagnosis a leaf names.
 int FactOf(const KnowledgeBase& kb, int line);
@@ -50,6 +48,6 @@ int DiagnosisOf(const KnowledgeBase& kb, int leaf_line);
 
 // Writes "POSSIBLE DIAGNOSIS:" and the diagnosis that the leaf at `line`
 // names, then the key prompt, and waits for a key.
-void ShowDiagnosis(Program& p, int line);
+void ShowDiagnosis(screen::Screen& s, const KnowledgeBase& kb, int line);
 
 }  // namespace vx::interrogation

@@ -4,14 +4,14 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <exception>
+#include <iostream>
 
 #include "os/device_error.h"
 #include "os/printer.h"
 #include "os/system.h"
-#include "program.h"
 #include "shell/command_line.h"
+#include "shell/program.h"
 #include "shell/program_run.h"
 #include "shell/report_command.h"
 #include "terminal/console.h"
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     os::SpoolerPrinter printer;
     Program program(console, keyboard, system);
     program.printer = &printer;
-    program.RecordFile = shell::RecordFileOf(command_line, std::getenv("VELTHORIX_RECORD"));
+    program.knowledge.RecordFile = shell::RecordFileOf(command_line, std::getenv("VELTHORIX_RECORD"));
     shell::RunProgram(program);
     terminal.Present(console);
   } catch (const os::DeviceError& e) {

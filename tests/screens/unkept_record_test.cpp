@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "interrogation/knowledge_base.h"
-#include "program.h"
+#include "profile/profile_state.h"
+#include "shell/program.h"
 #include "shell/program_run.h"
 #include "support/harness.h"
 #include "support/knowledge_fixture.h"
@@ -21,6 +22,8 @@
 
 namespace vx::test {
 namespace {
+
+using interrogation::KnowledgeBase;
 
 using Script = std::vector<terminal::Key>;
 
@@ -75,21 +78,23 @@ struct UnkeptRecord : ::testing::Test {
     Harness& run = *runs.emplace_back(std::make_unique<Harness>());
     run.SetUpScreen();
     Program& p = run.program;
+    profile::SubjectProfile& subject = p.profile.SubjectProfile;
+    subject.Name = "Ann Lee";
+    subject.BirthYear = run.system.year - 30;
+    subject.Sex = profile::Sex::Female;
+    subject.HeightInches = 65;
+    subject.WeightPounds = 140;
+    p.profile.ProfileInMemory = true;
     FillComplaintNames(p);
-    p.SubjectProfile.Name = "Ann Lee";
-    p.SubjectProfile.BirthYear = run.system.year - 30;
-    p.SubjectProfile.Sex = 1;
-    p.SubjectProfile.HeightInches = 65;
-    p.SubjectProfile.WeightPounds = 140;
-    p.ProfileInMemory = true;
-    p.Knowledge.ComplaintStart.fill(1);
-    p.Knowledge.NodeLines[1] = Node(112, 2, 3);
-    p.Knowledge.NodeLines[2] = Leaf(1);
-    p.Knowledge.NodeLines[3] = Leaf(2);
-    p.Knowledge.QuestionLines[3] = "Does it hurt?";
-    p.Knowledge.DiagnosisLines[1] = "Something to look into. SOON: see a doctor within a few days.";
-    p.Knowledge.DiagnosisLines[2] = "Nothing to worry about.";
-    p.RecordFile = record_file;
+    KnowledgeBase& kb = p.knowledge.Knowledge;
+    kb.ComplaintStart.fill(1);
+    kb.NodeLines[1] = Node(112, 2, 3);
+    kb.NodeLines[2] = Leaf(1);
+    kb.NodeLines[3] = Leaf(2);
+    kb.QuestionLines[3] = "Does it hurt?";
+    kb.DiagnosisLines[1] = "Something to look into. SOON: see a doctor within a few days.";
+    kb.DiagnosisLines[2] = "Nothing to worry about.";
+    p.knowledge.RecordFile = record_file;
     run.Press(script);
     AsOrdinaryUser user;
     EXPECT_TRUE(run.Run([](Program& q) { shell::RunMenus(q, false); })) << "the menus ended";

@@ -22,7 +22,11 @@ std::uint32_t FlagsOf(const std::vector<record::TickedItem>& items) {
   return flags;
 }
 
-int SexOf(const std::string& word) { return word == "female" ? 1 : word == "male" ? 2 : 0; }
+profile::Sex SexOf(const std::string& word) {
+  return word == "female" ? profile::Sex::Female
+         : word == "male" ? profile::Sex::Male
+                          : profile::Sex::NotChosen;
+}
 
 std::string Text(const in::KnowledgeBase& kb, const std::string& coded) {
   return terminal::Cp437TextToUtf8(in::ExpandText(kb.PairTable, coded));
@@ -36,10 +40,10 @@ std::string QuestionText(const in::KnowledgeBase& kb, int fact) {
 // the weight classed by the knowledge being replayed.
 in::Answers FactsBeforeTheWalk(const SessionRecord& r, const in::KnowledgeBase& kb) {
   in::Answers a{};
-  const int sex = SexOf(r.subject.sex);
+  const profile::Sex sex = SexOf(r.subject.sex);
   in::SetAgeAndSexFacts(a, in::FactAge(r.subject.age), sex);
   in::SetHistoryFacts(a, static_cast<std::uint16_t>(FlagsOf(r.history)));
-  in::SetWeightFacts(a, in::WeightClass(kb, sex, r.subject.height_inches, r.subject.weight_pounds));
+  in::SetWeightFacts(a, in::WeightClass(kb, static_cast<int>(sex), r.subject.height_inches, r.subject.weight_pounds));
   in::SetSymptomFacts(a, FlagsOf(r.symptoms));
   return a;
 }

@@ -1,0 +1,21 @@
+// The interrogation layer's state: the knowledge tables and the answers
+// known about the subject (AnswerTable[fact]: kYes, kNo or kUnknown).
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "interrogation/knowledge_base.h"
+
+namespace vx::interrogation {
+
+struct KnowledgeState {
+  KnowledgeBase Knowledge;
+  std::array<int, 190> AnswerTable{};
+  // The file each interrogation's record is appended to; "" keeps none.
+  std::string RecordFile;
+  // The digest of the data files loaded at start-up (knowledge_edition.h).
+  std::string KnowledgeEdition;
+};
+
+}  // namespace vx::interrogation
