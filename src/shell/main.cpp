@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <string>
 #include <iostream>
 
 #include "os/device_error.h"
@@ -17,6 +19,19 @@
 #include "terminal/console.h"
 #include "terminal/curses_terminal.h"
 #include "terminal/keyboard.h"
+
+namespace {
+
+// A relative record file is taken from the directory the program was
+// started in, wherever the program later works.
+std::string AbsolutePath(const std::string& path) {
+  if (path.empty()) return path;
+  std::error_code ec;
+  const auto absolute = std::filesystem::absolute(path, ec);
+  return ec ? path : absolute.string();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace vx;
@@ -46,7 +61,8 @@ int main(int argc, char** argv) {
     os::SpoolerPrinter printer;
     Program program(console, keyboard, system);
     program.printer = &printer;
-    program.knowledge.RecordFile = shell::RecordFileOf(command_line, std::getenv("VELTHORIX_RECORD"));
+    program.knowledge.RecordFile =
+        AbsolutePath(shell::RecordFileOf(command_line, std::getenv("VELTHORIX_RECORD")));
     shell::RunProgram(program);
     terminal.Present(console);
   } catch (const os::DeviceError& e) {
