@@ -108,7 +108,12 @@ SessionRecord FromJsonLine(std::string_view line) {
     }
     if (j.contains("cancelled")) {
       const json& x = j.at("cancelled");
-      r.cancelled = Cancel{x.at("at").get<std::string>(), x.value("fact", 0), x.value("text", "")};
+      r.cancelled = Cancel{x.at("at").get<std::string>(), 0, {}};
+      // Only a question left unanswered is named by its fact and text.
+      if (r.cancelled->at == "question") {
+        r.cancelled->fact = x.at("fact").get<int>();
+        r.cancelled->text = x.at("text").get<std::string>();
+      }
     }
     if (r.diagnosis.has_value() == r.cancelled.has_value()) {
       throw BadRecord("a record ends either at a diagnosis or cancelled");
