@@ -10,7 +10,7 @@ packages=(
   libvterm-dev
   nlohmann-json3-dev libssl-dev
   cups-client
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-tidy
 )
 
 missing=()
