@@ -29,15 +29,11 @@ void AppendRecord(const std::string& path, std::string_view bytes) {
   do {
     n = write(fd, bytes.data(), bytes.size());
   } while (n < 0 && errno == EINTR);
-  int error = 0;
-  if (n < 0) {
-    error = errno;
-  } else if (static_cast<std::size_t>(n) != bytes.size()) {
-    error = ENOSPC;
-  } else if (fsync(fd) != 0 && errno != EINVAL) {
-    // EINVAL: a special file (a terminal, a pipe) that cannot be synced.
-    error = errno;
-  }
+  int error = n < 0 ? errno : 0;
+  // A write cut short has filled the disk.
+  if (error == 0 && static_cast<std::size_t>(n) != bytes.size()) error = ENOSPC;
+  // EINVAL: a special file (a terminal, a pipe) that cannot be synced.
+  if (error == 0 && fsync(fd) != 0 && errno != EINVAL) error = errno;
   if (close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
   if (error != 0) Fail(error, path);
 }

@@ -8,19 +8,19 @@ namespace vx::record {
 namespace {
 
 // Keys in the order written, so that a line reads date first.
-using json = nlohmann::ordered_json;
+using Json = nlohmann::ordered_json;
 
 // From the most to the least pressing.
 constexpr std::array<std::string_view, 4> kUrgencies = {"EMERGENCY", "URGENT", "SOON",
                                                         "SELF-CARE"};
 
-json Items(const std::vector<TickedItem>& items) {
-  json out = json::array();
+Json Items(const std::vector<TickedItem>& items) {
+  Json out = Json::array();
   for (const auto& i : items) out.push_back({{"item", std::string(1, i.letter)}, {"text", i.text}});
   return out;
 }
 
-std::vector<TickedItem> ItemsFrom(const json& j) {
+std::vector<TickedItem> ItemsFrom(const Json& j) {
   std::vector<TickedItem> out;
   for (const auto& i : j) {
     const auto letter = i.at("item").get<std::string>();
@@ -36,7 +36,7 @@ std::vector<TickedItem> ItemsFrom(const json& j) {
 
 std::string ToJsonLine(const SessionRecord& r) {
   const Subject& s = r.subject;
-  json j;
+  Json j;
   j["date"] = r.date;
   j["subject"] = {{"name", s.name},
                   {"birth_year", s.birth_year},
@@ -46,11 +46,11 @@ std::string ToJsonLine(const SessionRecord& r) {
                   {"weight", {{"value", s.weight}, {"unit", s.weight_unit}}},
                   {"height_inches", s.height_inches},
                   {"weight_pounds", s.weight_pounds}};
-  j["complaint"] = r.complaint ? json{{"index", r.complaint->index}, {"text", r.complaint->text}}
-                               : json(nullptr);
+  j["complaint"] = r.complaint ? Json{{"index", r.complaint->index}, {"text", r.complaint->text}}
+                               : Json(nullptr);
   j["history"] = Items(r.history);
   j["symptoms"] = Items(r.symptoms);
-  j["questions"] = json::array();
+  j["questions"] = Json::array();
   for (const auto& q : r.questions) {
     j["questions"].push_back({{"fact", q.fact}, {"text", q.text}, {"answer", q.yes ? "yes" : "no"}});
   }
@@ -60,7 +60,7 @@ std::string ToJsonLine(const SessionRecord& r) {
                       {"urgency", r.diagnosis->urgency}};
   }
   if (r.cancelled) {
-    json c = {{"at", r.cancelled->at}};
+    Json c = {{"at", r.cancelled->at}};
     if (r.cancelled->at == "question") {
       c["fact"] = r.cancelled->fact;
       c["text"] = r.cancelled->text;
@@ -70,15 +70,15 @@ std::string ToJsonLine(const SessionRecord& r) {
   j["edition"] = r.edition;
   // Texts that are not UTF-8 are written with replacement characters
   // rather than lose the record.
-  return j.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+  return j.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 SessionRecord FromJsonLine(std::string_view line) {
   try {
-    const json j = json::parse(line);
+    const Json j = Json::parse(line);
     SessionRecord r;
     r.date = j.at("date").get<std::string>();
-    const json& s = j.at("subject");
+    const Json& s = j.at("subject");
     r.subject = {s.at("name").get<std::string>(),
                  s.at("birth_year").get<int>(),
                  s.at("age").get<int>(),
@@ -89,7 +89,7 @@ SessionRecord FromJsonLine(std::string_view line) {
                  s.at("weight").at("unit").get<std::string>(),
                  s.at("height_inches").get<int>(),
                  s.at("weight_pounds").get<int>()};
-    const json& c = j.at("complaint");
+    const Json& c = j.at("complaint");
     if (!c.is_null()) r.complaint = Complaint{c.at("index").get<int>(), c.at("text").get<std::string>()};
     if (r.complaint && (r.complaint->index < 0 || r.complaint->index > 10)) {
       throw BadRecord("complaint index " + std::to_string(r.complaint->index) + " is not 0-10");
@@ -102,12 +102,12 @@ SessionRecord FromJsonLine(std::string_view line) {
       r.questions.push_back({q.at("fact").get<int>(), q.at("text").get<std::string>(), answer == "yes"});
     }
     if (j.contains("diagnosis")) {
-      const json& d = j.at("diagnosis");
+      const Json& d = j.at("diagnosis");
       r.diagnosis = Diagnosis{d.at("number").get<int>(), d.at("text").get<std::string>(),
                               d.at("urgency").get<std::string>()};
     }
     if (j.contains("cancelled")) {
-      const json& x = j.at("cancelled");
+      const Json& x = j.at("cancelled");
       r.cancelled = Cancel{x.at("at").get<std::string>(), 0, {}};
       // Only a question left unanswered is named by its fact and text.
       if (r.cancelled->at == "question") {
@@ -120,7 +120,7 @@ SessionRecord FromJsonLine(std::string_view line) {
     }
     r.edition = j.at("edition").get<std::string>();
     return r;
-  } catch (const json::exception& e) {
+  } catch (const Json::exception& e) {
     throw BadRecord(e.what());
   }
 }
