@@ -8,6 +8,7 @@ packages=(
   libncurses-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libvterm-dev
+  nlohmann-json3-dev libssl-dev
   cups-client
   clang libclang-rt-14-dev clang-tidy
 )

@@ -1,7 +1,6 @@
 #include "interrogation/facts.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "os/system.h"
 #include "profile/subject_profile.h"
@@ -15,32 +14,30 @@ constexpr int kSymptomItems = 24;
 
 int YesIf(bool b) { return b ? kYes : kNo; }
 
-void SetFromBits(KnowledgeState& ks, int first_fact, std::uint32_t bits, int count) {
-  for (int n = 0; n < count; ++n) ks.AnswerTable[first_fact + n] = YesIf((bits >> n) & 1);
+void SetFromBits(Answers& a, int first_fact, std::uint32_t bits, int count) {
+  for (int n = 0; n < count; ++n) a[first_fact + n] = YesIf((bits >> n) & 1);
 }
 
 }  // namespace
 
-void SetProfileFacts(KnowledgeState& ks, profile::ProfileState& ps, os::System& system) {
-  ks.AnswerTable.fill(kUnknown);
-  const int age = std::clamp(profile::ComputeAge(system, ps.SubjectProfile), -1, fact::kOldestAge - 1);
-  ps.SubjectProfile.Age = age;
-  for (int n = 0; n <= fact::kOldestAge; ++n) ks.AnswerTable[n] = YesIf(n <= age);
+int FactAge(int age) { return std::clamp(age, -1, fact::kOldestAge - 1); }
 
-  const bool male = ps.SubjectProfile.Sex == profile::Sex::Male;
-  ks.AnswerTable[fact::kMale] = YesIf(male);
-  ks.AnswerTable[fact::kFemale] = YesIf(!male);
-  ps.ChildBearingAge = ps.SubjectProfile.Sex == profile::Sex::Female &&
-                      age > 13 && age < 50;
-  ks.AnswerTable[fact::kChildBearingAge] = YesIf(ps.ChildBearingAge);
+bool SetAgeAndSexFacts(Answers& a, int age, profile::Sex sex) {
+  a.fill(kUnknown);
+  for (int n = 0; n <= fact::kOldestAge; ++n) a[n] = YesIf(n <= age);
+  const bool male = sex == profile::Sex::Male;
+  a[fact::kMale] = YesIf(male);
+  a[fact::kFemale] = YesIf(!male);
+  const bool child_bearing = sex == profile::Sex::Female && age > 13 && age < 50;
+  a[fact::kChildBearingAge] = YesIf(child_bearing);
+  return child_bearing;
 }
 
-void SetHistoryFacts(KnowledgeState& ks, const profile::SubjectProfile& subject) {
-  SetFromBits(ks, fact::kFirstHistory, subject.HistoryFlags, kHistoryItems);
+void SetHistoryFacts(Answers& a, std::uint16_t history_flags) {
+  SetFromBits(a, fact::kFirstHistory, history_flags, kHistoryItems);
 }
 
-void SetWeightFacts(KnowledgeState& ks, int weight_class) {
-  auto& a = ks.AnswerTable;
+void SetWeightFacts(Answers& a, int weight_class) {
   if (weight_class == 0) {
     a[fact::kWeightWithin] = a[fact::kWeightAbove] = a[fact::kWeightBelow] = kUnknown;
     return;
@@ -50,8 +47,26 @@ void SetWeightFacts(KnowledgeState& ks, int weight_class) {
   a[fact::kWeightBelow] = YesIf(weight_class == -1);
 }
 
+void SetSymptomFacts(Answers& a, std::uint32_t symptom_flags) {
+  SetFromBits(a, fact::kFirstSymptom, symptom_flags, kSymptomItems);
+}
+
+void SetProfileFacts(KnowledgeState& ks, profile::ProfileState& ps, os::System& system) {
+  const int age = FactAge(profile::ComputeAge(system, ps.SubjectProfile));
+  ps.SubjectProfile.Age = age;
+  ps.ChildBearingAge = SetAgeAndSexFacts(ks.AnswerTable, age, ps.SubjectProfile.Sex);
+}
+
+void SetHistoryFacts(KnowledgeState& ks, const profile::SubjectProfile& subject) {
+  SetHistoryFacts(ks.AnswerTable, subject.HistoryFlags);
+}
+
+void SetWeightFacts(KnowledgeState& ks, int weight_class) {
+  SetWeightFacts(ks.AnswerTable, weight_class);
+}
+
 void SetSymptomFacts(KnowledgeState& ks, const profile::SubjectProfile& subject) {
-  SetFromBits(ks, fact::kFirstSymptom, subject.SymptomFlags, kSymptomItems);
+  SetSymptomFacts(ks.AnswerTable, subject.SymptomFlags);
 }
 
 }  // namespace vx::interrogation

@@ -3,6 +3,9 @@
 // fact is yes (1), no (-1) or unknown (0).
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "interrogation/knowledge_state.h"
 #include "profile/profile_state.h"
 
@@ -31,11 +34,24 @@ inline constexpr int kWeightAbove = 110;
 inline constexpr int kWeightBelow = 111;
 }  // namespace fact
 
+using Answers = std::array<int, 190>;
+
+// The age the facts count with: 70 or more counts as 69, and an age below
+// 0 (a year of birth after this year) as -1, for which every age fact is no.
+int FactAge(int age);
+
+// The steps below on a table of facts alone, for a subject given by its
+// values (`age` as FactAge gives it): a recorded session played again.
+// SetAgeAndSexFacts clears every fact first and returns whether the
+// subject is a female of child-bearing age.
+bool SetAgeAndSexFacts(Answers& a, int age, profile::Sex sex);
+void SetHistoryFacts(Answers& a, std::uint16_t history_flags);
+void SetWeightFacts(Answers& a, int weight_class);
+void SetSymptomFacts(Answers& a, std::uint32_t symptom_flags);
+
 // Clears every fact, then sets facts 0-73 from the age and sex and sets
 // ChildBearingAge (a female aged 14 to 49). The age is recomputed and
-// stored in the profile: 70 or more counts as 69, and an age below 0 (a
-// year of birth after this year) counts as -1, for which every age fact
-// is no.
+// stored in the profile as FactAge gives it.
 void SetProfileFacts(KnowledgeState& ks, profile::ProfileState& ps, os::System& system);
 // Facts 98-108 from HistoryFlags.
 void SetHistoryFacts(KnowledgeState& ks, const profile::SubjectProfile& subject);

@@ -6,6 +6,7 @@
 #include "interrogation/complaint_choice.h"
 #include "interrogation/facts.h"
 #include "interrogation/knowledge_base.h"
+#include "interrogation/session_keeping.h"
 #include "interrogation/walk.h"
 #include "profile/checklists.h"
 #include "profile/subject_profile.h"
@@ -48,10 +49,10 @@ void ReportKnowledgeFault(screen::Screen& s, const WalkResult& r) {
 // Everything up to the walk; false when the operator cancelled.
 bool TakeComplaintAndChecklists(screen::Screen& s, KnowledgeState& ks,
                                 profile::ProfileState& ps, os::System& system,
-                                int& complaint) {
+                                SessionProgress& session) {
   auto& subject = ps.SubjectProfile;
   SetProfileFacts(ks, ps, system);
-  complaint = ChooseComplaint(s, ks.Knowledge);
+  const int complaint = session.complaint = ChooseComplaint(s, ks.Knowledge);
   if (complaint == -1) return false;
 
   profile::HistoryChecklist(s, ps);
@@ -59,6 +60,7 @@ bool TakeComplaintAndChecklists(screen::Screen& s, KnowledgeState& ks,
     subject.HistoryFlags = 0;
     return false;
   }
+  session.history_taken = true;
   SetHistoryFacts(ks, subject);
   SetWeightFacts(ks, WeightClass(ks.Knowledge, static_cast<int>(subject.Sex), subject.HeightInches,
                                  subject.WeightPounds));
@@ -69,8 +71,20 @@ bool TakeComplaintAndChecklists(screen::Screen& s, KnowledgeState& ks,
     subject.SymptomFlags = 0;
     return false;
   }
+  session.symptoms_taken = true;
   SetSymptomFacts(ks, subject);
   return true;
+}
+
+// The record goes to the disk before the interrogation shows its end; one
+// that cannot be written is reported once that end has been seen.
+int KeepSessionRecord(const KnowledgeState& ks, const profile::ProfileState& ps,
+                      const SessionProgress& session) {
+  return KeepRecord(ks, DescribeSession(ks, ps, session));
+}
+
+void ReportUnkeptRecord(int error_number) {
+  if (error_number != 0) throw RecordNotWritten(error_number);
 }
 
 }  // namespace
@@ -81,20 +95,26 @@ void Interrogate(screen::Screen& s, KnowledgeState& ks, profile::ProfileState& p
     screen::MessageBox3(s, "INTERROGATE", "No profile in memory!", "Use PROJECT/NEW PROFILE");
     return;
   }
-  int complaint = -1;
-  if (!TakeComplaintAndChecklists(s, ks, ps, system, complaint)) {
+  SessionProgress session;
+  if (!TakeComplaintAndChecklists(s, ks, ps, system, session)) {
+    const int unkept = KeepSessionRecord(ks, ps, session);
     CancelBeforeWalk(s, ps);
+    ReportUnkeptRecord(unkept);
     return;
   }
 
   screen::ClearRows3to24(s);
   s.console.SetWindow(kTranscriptTop, kTranscriptBottom);
-  const WalkResult result = WalkTree(s, ks, ks.Knowledge.ComplaintStart[complaint]);
+  const WalkResult result = WalkTree(s, ks, ks.Knowledge.ComplaintStart[session.complaint]);
+  session.walk = &result;
+  int unkept = 0;
   switch (result.end) {
     case WalkEnd::Leaf:
+      unkept = KeepSessionRecord(ks, ps, session);
       ShowDiagnosis(s, ks.Knowledge, result.line);
       break;
     case WalkEnd::Cancelled:
+      unkept = KeepSessionRecord(ks, ps, session);
       ShowCancelled(s);
       break;
     case WalkEnd::Loop:
@@ -104,6 +124,7 @@ void Interrogate(screen::Screen& s, KnowledgeState& ks, profile::ProfileState& p
   }
   screen::ClearRows3to24(s);  // also gives the whole screen back as the window
   screen::RestoreMenuBox(s, 0);
+  ReportUnkeptRecord(unkept);
 }
 
 }  // namespace vx::interrogation

@@ -12,6 +12,9 @@ class System;
 
 namespace vx::interrogation {
 
+// When a record file is kept, each interrogation that ends at a diagnosis
+// or a cancel appends its record; one that cannot be written raises
+// RecordNotWritten (session_keeping.h) after the end has been shown.
 void Interrogate(screen::Screen& s, KnowledgeState& ks, profile::ProfileState& ps,
                  os::System& system);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "interrogation/knowledge_base.h"
 
@@ -11,6 +12,10 @@ namespace vx::interrogation {
 struct KnowledgeState {
   KnowledgeBase Knowledge;
   std::array<int, 190> AnswerTable{};
+  // The file each interrogation's record is appended to; "" keeps none.
+  std::string RecordFile;
+  // The digest of the data files loaded at start-up (knowledge_edition.h).
+  std::string KnowledgeEdition;
 };
 
 }  // namespace vx::interrogation

@@ -1,7 +1,12 @@
 // The walk over the decision tree of M.DAT: from a complaint's start line,
 // each node's fact chooses its yes or no branch; a fact not yet known is
-// put to the operator as a yes/no question. It ends at a leaf.
+// put to whoever answers (the operator on screen, or a recorded session
+// played again). It ends at a leaf.
 #pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
 
 #include "interrogation/knowledge_state.h"
 #include "screen/screen.h"
@@ -10,7 +15,7 @@ namespace vx::interrogation {
 
 enum class WalkEnd {
   Leaf,       // `line` is the leaf's node line
-  Cancelled,  // ESC at a question
+  Cancelled,  // no answer to the question of the node at `line` (ESC)
   Loop,       // the path came back to `line`: the answers could never leave it
   BadNode,    // `line` names a fact, a next line or a diagnosis out of range
 };
@@ -18,12 +23,28 @@ enum class WalkEnd {
 struct WalkResult {
   WalkEnd end;
   int line;
+  // The facts put to the answerer, in the order asked; a fact left
+  // without an answer (Cancelled) is not among them.
+  std::vector<int> asked;
 };
 
-// Walks from node line `start`, writing each question and its answer at
-// the cursor. Each fact is asked at most once: the answer is kept in
-// AnswerTable and followed at every later node on the same fact.
+// Answers the question of fact `fact`: kYes, kNo, or kUnknown to stop.
+using AnswerFact = std::function<int(int fact)>;
+
+// Walks from node line `start` over `answers`. Each fact is asked at most
+// once: the answer is kept in `answers` and followed at every later node
+// on the same fact.
+WalkResult Walk(const KnowledgeBase& kb, std::array<int, 190>& answers, int start,
+                const AnswerFact& answer);
+
+// The walk on screen: each question and its answer written at the cursor,
+// the answer read from the keyboard (ESC cancels), the answers kept in
+// AnswerTable.
 WalkResult WalkTree(screen::Screen& s, KnowledgeState& ks, int start);
+
+// The fact a node line tests, and the diagnosis a leaf names.
+int FactOf(const KnowledgeBase& kb, int line);
+int DiagnosisOf(const KnowledgeBase& kb, int leaf_line);
 
 // Writes "POSSIBLE DIAGNOSIS:" and the diagnosis that the leaf at `line`
 // names, then the key prompt, and waits for a key.

@@ -3,20 +3,50 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <string>
+#include <iostream>
 
 #include "os/device_error.h"
 #include "os/printer.h"
 #include "os/system.h"
+#include "shell/command_line.h"
 #include "shell/program.h"
 #include "shell/program_run.h"
+#include "shell/report_command.h"
 #include "terminal/console.h"
 #include "terminal/curses_terminal.h"
 #include "terminal/keyboard.h"
 
-int main() {
+namespace {
+
+// A relative record file is taken from the directory the program was
+// started in, wherever the program later works.
+std::string AbsolutePath(const std::string& path) {
+  if (path.empty()) return path;
+  std::error_code ec;
+  const auto absolute = std::filesystem::absolute(path, ec);
+  return ec ? path : absolute.string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   using namespace vx;
   std::setlocale(LC_ALL, "");
+  const shell::CommandLine command_line = shell::ParseCommandLine(argc, argv);
+  switch (command_line.action) {
+    case shell::CommandLine::Action::BadUsage:
+      std::fprintf(stderr, "velthorix: %s\n%s", command_line.error.c_str(),
+                   shell::UsageText().c_str());
+      return 2;
+    case shell::CommandLine::Action::Report:
+      return shell::PrintReport(command_line.report_file, command_line.last, std::cout, std::cerr);
+    case shell::CommandLine::Action::Run:
+      break;
+  }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr, "velthorix: standard input and output must be a terminal\n");
     return 1;
@@ -31,6 +61,8 @@ int main() {
     os::SpoolerPrinter printer;
     Program program(console, keyboard, system);
     program.printer = &printer;
+    program.knowledge.RecordFile =
+        AbsolutePath(shell::RecordFileOf(command_line, std::getenv("VELTHORIX_RECORD")));
     shell::RunProgram(program);
     terminal.Present(console);
   } catch (const os::DeviceError& e) {

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "help/help_topic_offsets.h"
+#include "interrogation/knowledge_edition.h"
 #include "interrogation/load_knowledge.h"
+#include "interrogation/session_keeping.h"
 #include "os/device_error.h"
 #include "os/system.h"
 #include "screen/menu_box.h"
@@ -34,6 +36,7 @@ void StartUp(Program& p) {
   p.profile.CurrentUnits = profile::UnitSystem::English;
   RecordProgramDir(p);
   interrogation::LoadKnowledgeBase(p.knowledge.Knowledge);
+  p.knowledge.KnowledgeEdition = interrogation::KnowledgeEdition(p.shell.ProgramDir);
   p.help.HelpTopicOffsets = help::kHelpTopicOffsets;
   screen::FillBoxChars(p.screen);
   screen::NormalVideo(p.screen);
@@ -63,12 +66,11 @@ void DrawTitleAndStatus(Program& p) {
   DrawStatusBar(p);
 }
 
-void RunProgram(Program& p) {
-  StartUp(p);
+void RunMenus(Program& p, bool intro) {
   Head head = Head::Top;
   // The introductory help is the first thing shown after the two bars;
   // it arms the error trap, so its errors are reported like any other.
-  bool intro_pending = true;
+  bool intro_pending = intro;
   while (head != Head::Exit) {
     try {
       if (intro_pending) {
@@ -76,12 +78,22 @@ void RunProgram(Program& p) {
         OpenHelp(p, 1, 0);
       }
       head = RunHead(p, head);
+    } catch (const interrogation::RecordNotWritten& e) {
+      // A record is kept beside the program's work: losing one is
+      // reported, never the end of the program.
+      ReportError(p, e.number());
+      head = Head::Top;
     } catch (const os::DeviceError& e) {
       if (!p.shell.ErrorTrapArmed) throw;
       ReportError(p, e.number());
       head = Head::Top;
     }
   }
+}
+
+void RunProgram(Program& p) {
+  StartUp(p);
+  RunMenus(p, true);
 }
 
 }  // namespace vx::shell

@@ -57,6 +57,12 @@ std::string Cp437ToUtf8(std::uint8_t code) {
 }
 // clang-format on
 
+std::string Cp437TextToUtf8(std::string_view text) {
+  std::string out;
+  for (const char c : text) out += Cp437ToUtf8(static_cast<std::uint8_t>(c));
+  return out;
+}
+
 std::string EncodeUtf8(char32_t u) {
   std::string out;
   if (u < 0x80) {

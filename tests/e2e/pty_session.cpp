@@ -72,7 +72,11 @@ ExitStatus StatusFrom(int raw) {
   setenv("LSAN_OPTIONS", "suppressions=" VX_LSAN_SUPPRESSIONS ":print_suppressions=0", 0);
   const rlimit no_core{0, 0};
   setrlimit(RLIMIT_CORE, &no_core);
-  execl(options.program.c_str(), options.program.c_str(), static_cast<char*>(nullptr));
+  for (const auto& [name, value] : options.environment) setenv(name.c_str(), value.c_str(), 1);
+  std::vector<char*> argv{const_cast<char*>(options.program.c_str())};
+  for (const auto& a : options.arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execv(options.program.c_str(), argv.data());
   _exit(127);
 }
 

@@ -39,6 +39,10 @@ struct SessionOptions {
   // Data files (names) to copy from the build tree into the directory the
   // program starts in; by default all of them.
   std::optional<std::vector<std::string>> data_files;
+  // Command-line arguments after the program's name, and variables set in
+  // its environment besides the terminal's.
+  std::vector<std::string> arguments;
+  std::vector<std::pair<std::string, std::string>> environment;
 };
 
 // The default options with another terminal size.

@@ -7,21 +7,26 @@
 //   vxknow paths  <data-dir>                  every path to every diagnosis
 //   vxknow dot    <data-dir> <complaint>      one tree as a Graphviz drawing
 //   vxknow pairs  <knowledge-dir>             suggest the pair table
+//   vxknow replay <record-file> <data-dir>    recorded sessions against new knowledge
 #include <iomanip>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "interrogation/knowledge_edition.h"
 #include "interrogation/load_knowledge.h"
 #include "interrogation/pair_table.h"
 #include "vxknow/compiler.h"
 #include "vxknow/data_files.h"
 #include "vxknow/pair_tuning.h"
+#include "record/record_file.h"
 #include "vxknow/printer.h"
 #include "vxknow/rules.h"
 #include "vxknow/fact_names.h"
 #include "os/text_file.h"
+#include "vxknow/replay.h"
 
 namespace {
 
@@ -35,7 +40,8 @@ constexpr const char* kUsage =
     "       vxknow show <data-dir>\n"
     "       vxknow paths <data-dir>\n"
     "       vxknow dot <data-dir> <complaint index or name>\n"
-    "       vxknow pairs <knowledge-dir>\n";
+    "       vxknow pairs <knowledge-dir>\n"
+    "       vxknow replay <record-file> <data-dir>\n";
 
 int Finish(const Diagnostics& diags) {
   Print(std::cerr, diags);
@@ -149,6 +155,28 @@ int Pairs(const std::string& dir) {
   return 0;
 }
 
+// Exit status 1 when an urgency went down or the walk failed, 2 when the
+// record file cannot be read, else 0.
+int Replay(const std::string& record_file, const std::string& data_dir) {
+  in::KnowledgeBase kb;
+  if (!LoadChecked(data_dir, kb)) return 2;
+  vx::record::RecordFile file;
+  try {
+    file = vx::record::ReadRecordFile(record_file);
+  } catch (const std::runtime_error& e) {
+    std::cerr << "vxknow: " << e.what() << '\n';
+    return 2;
+  }
+  for (const auto& problem : file.problems) std::cerr << "vxknow: " << problem << '\n';
+  const ReplayCounts c = ReplaySessions(std::cout, file.sessions, kb);
+  std::cout << "vxknow: " << c.replayed << " sessions replayed against edition "
+            << in::KnowledgeEdition(data_dir).substr(0, 16) << " (" << c.cancelled
+            << " cancelled ones have no ending to compare): " << c.changed
+            << " endings changed, " << c.need_answer << " need a new answer, " << c.lowered
+            << " went down in urgency\n";
+  return c.lowered > 0 || c.faults > 0 ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -163,6 +191,7 @@ int main(int argc, char** argv) {
   if (command == "check" && want(1)) return Compile(args[1], nullptr);
   if (command == "check-data" && want(1)) return CheckData(args[1]);
   if (command == "pairs" && want(1)) return Pairs(args[1]);
+  if (command == "replay" && want(2)) return Replay(args[1], args[2]);
   if ((command == "show" && want(1)) || (command == "paths" && want(1)) ||
       (command == "dot" && want(2))) {
     in::KnowledgeBase kb;

@@ -1,0 +1,56 @@
+#include "os/record_append.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+
+#include "os/device_error.h"
+
+namespace vx::os {
+
+namespace {
+
+[[noreturn]] void Fail(int errno_value, const std::string& path) {
+  throw DeviceError(ErrorNumberFromErrno(errno_value), path);
+}
+
+}  // namespace
+
+void AppendRecord(const std::string& path, std::string_view bytes) {
+  int fd;
+  do {
+    fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) Fail(errno, path);
+  ssize_t n;
+  do {
+    n = write(fd, bytes.data(), bytes.size());
+  } while (n < 0 && errno == EINTR);
+  int error = n < 0 ? errno : 0;
+  // A write cut short has filled the disk.
+  if (error == 0 && static_cast<std::size_t>(n) != bytes.size()) error = ENOSPC;
+  // EINVAL: a special file (a terminal, a pipe) that cannot be synced.
+  if (error == 0 && fsync(fd) != 0 && errno != EINVAL) error = errno;
+  if (close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+  if (error != 0) Fail(error, path);
+}
+
+std::string LocalDateTimeNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char date[32];
+  std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", &local);
+  // The offset in ISO 8601's extended form, like the date: +hh:mm.
+  const long offset = local.tm_gmtoff;
+  const long minutes = (offset < 0 ? -offset : offset) / 60;
+  char zone[32];
+  std::snprintf(zone, sizeof zone, "%c%02ld:%02ld", offset < 0 ? '-' : '+', minutes / 60,
+                minutes % 60);
+  return std::string(date) + zone;
+}
+
+}  // namespace vx::os

@@ -1,0 +1,21 @@
+// Appending one record to a file of health data: the file is created
+// readable and writable by its owner only, opened for appending (so no
+// record is ever overwritten or cut), the record goes in one write, and
+// it is on the disk before the call returns.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vx::os {
+
+// Throws DeviceError with the error number of what failed (61 for a full
+// disk, 75 for a file that may not be written); a write cut short counts
+// as a full disk.
+void AppendRecord(const std::string& path, std::string_view bytes);
+
+// The local date and time now, ISO 8601 with the offset from UTC:
+// "2026-12-13T02:10:59+01:00".
+std::string LocalDateTimeNow();
+
+}  // namespace vx::os

@@ -1,0 +1,148 @@
+#include "record/report_page.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace vx::record {
+
+namespace {
+
+constexpr int kWidth = 80;
+constexpr int kLabel = 13;  // the column where the values start
+
+constexpr const char* kDisclaimer =
+    "This is not a doctor's diagnosis. Velthorix is a teaching and information "
+    "program: it does not replace a doctor and must not be used to decide whether "
+    "a doctor is needed. Its POSSIBLE DIAGNOSIS may be wrong or incomplete. Always "
+    "ask a doctor about any symptom that worries you, that is severe, or that does "
+    "not go away. In an emergency call your local emergency number at once.";
+
+// The characters of a UTF-8 text, not its bytes.
+int Columns(std::string_view s) {
+  return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+// The byte length of the first `n` characters.
+std::size_t BytesOf(std::string_view s, int n) {
+  std::size_t i = 0;
+  for (int seen = 0; i < s.size(); ++i) {
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && seen++ == n) break;
+  }
+  return i;
+}
+
+// `text` wrapped, its first line after `first`, the others indented to
+// line up under the first.
+void Field(std::ostream& out, const std::string& first, std::string_view text) {
+  const int indent = Columns(first);
+  bool start = true;
+  for (const auto& line : WrapWords(text, kWidth - indent)) {
+    out << (start ? first : std::string(indent, ' ')) << line << '\n';
+    start = false;
+  }
+  if (start) out << first << '\n';
+}
+
+std::string Label(std::string_view name) {
+  std::string s(name);
+  s.resize(kLabel, ' ');
+  return s;
+}
+
+void Items(std::ostream& out, std::string_view title, const std::vector<TickedItem>& items) {
+  out << title << '\n';
+  if (items.empty()) out << "  (none ticked)\n";
+  for (const auto& i : items) Field(out, std::string("  ") + i.letter + ") ", i.text);
+}
+
+std::string DateOf(const std::string& iso) {
+  // 2026-12-13T02:10:59+01:00 -> 2026-12-13 02:10 (UTC+01:00)
+  if (iso.size() < 19 || iso[10] != 'T') return iso;
+  std::string s = iso.substr(0, 10) + " " + iso.substr(11, 5);
+  if (iso.size() > 19) s += " (UTC" + iso.substr(19) + ")";
+  return s;
+}
+
+}  // namespace
+
+std::vector<std::string> WrapWords(std::string_view text, int width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::istringstream words{std::string(text)};
+  for (std::string word; words >> word;) {
+    while (Columns(word) > width) {  // a word that fits no line is cut
+      if (!line.empty()) lines.push_back(std::move(line)), line.clear();
+      const std::size_t cut = BytesOf(word, width);
+      lines.push_back(word.substr(0, cut));
+      word.erase(0, cut);
+    }
+    if (word.empty()) continue;
+    if (!line.empty() && Columns(line) + 1 + Columns(word) > width) {
+      lines.push_back(std::move(line));
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
+void WriteReportPage(std::ostream& out, const SessionRecord& r) {
+  const Subject& s = r.subject;
+  const std::string title = "VELTHORIX INTERROGATION REPORT";
+  out << std::string((kWidth - title.size()) / 2, ' ') << title << '\n'
+      << std::string(kWidth, '=') << '\n';
+  Field(out, Label("Subject:"), s.name);
+  Field(out, Label("Born:"), std::to_string(s.birth_year) + " (counted as aged " +
+                                 std::to_string(s.age) + ")");
+  Field(out, Label("Sex:"), s.sex);
+  Field(out, Label("Height:"), std::to_string(s.height) + " " + s.height_unit);
+  Field(out, Label("Weight:"), std::to_string(s.weight) + " " + s.weight_unit);
+  Field(out, Label("Date:"), DateOf(r.date));
+  Field(out, Label("Complaint:"), r.complaint ? r.complaint->text : "(none chosen)");
+  out << '\n';
+  Items(out, "Recent history ticked:", r.history);
+  Items(out, "Current symptoms ticked:", r.symptoms);
+  out << '\n' << "Questions and answers:\n";
+  if (r.questions.empty()) out << "  (no question was asked)\n";
+  int n = 0;
+  for (const auto& q : r.questions) {
+    std::string number = std::to_string(++n) + ". ";
+    number.insert(0, std::max(0, 5 - static_cast<int>(number.size())), ' ');
+    auto lines = WrapWords(q.text, kWidth - 5 - 5);
+    if (lines.empty()) lines.emplace_back();
+    lines.back() += std::string(std::max(0, kWidth - 10 - Columns(lines.back())), ' ') +
+                    (q.yes ? " Yes" : " No");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      out << (i == 0 ? number : std::string(5, ' ')) << lines[i] << '\n';
+    }
+  }
+  out << '\n';
+  if (r.diagnosis) {
+    out << "POSSIBLE DIAGNOSIS:\n";
+    Field(out, "  ", r.diagnosis->text);
+    const std::string advice = AdviceOf(r.diagnosis->text);
+    Field(out, Label("Urgency:"), advice.empty() ? "(no advice given)" : advice);
+  } else if (r.cancelled) {
+    std::string where = "the " + r.cancelled->at;
+    if (r.cancelled->at == "question") where = "the question \"" + r.cancelled->text + "\"";
+    Field(out, "", "CANCELLED at " + where + ": no diagnosis was reached.");
+  }
+  out << '\n';
+  Field(out, Label("Knowledge:"), "edition " + (r.edition.empty() ? "unknown" : r.edition.substr(0, 16)));
+  out << std::string(kWidth, '-') << '\n';
+  Field(out, "", kDisclaimer);
+}
+
+void WriteReport(std::ostream& out, const std::vector<SessionRecord>& sessions, int last) {
+  std::size_t first = 0;
+  if (last > 0 && sessions.size() > static_cast<std::size_t>(last)) first = sessions.size() - last;
+  for (std::size_t i = first; i < sessions.size(); ++i) {
+    if (i > first) out << '\f';
+    WriteReportPage(out, sessions[i]);
+  }
+}
+
+}  // namespace vx::record

@@ -1,0 +1,98 @@
+// The record of one interrogation that reached a diagnosis or was
+// cancelled, as one line of JSON: what the operator saw and answered, so
+// that it can be printed for a doctor and played again against a later
+// edition of the knowledge. Every text is UTF-8.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vx::record {
+
+struct Subject {
+  std::string name;
+  int birth_year = 0;
+  int age = 0;  // as the interrogation counted it (capped at 69)
+  std::string sex;  // "female", "male" or "not given"
+  // Height and weight in the units the profile form showed, with their
+  // labels, and the whole inches and pounds the walk classified.
+  int height = 0;
+  std::string height_unit;
+  int weight = 0;
+  std::string weight_unit;
+  int height_inches = 0;
+  int weight_pounds = 0;
+
+  bool operator==(const Subject&) const = default;
+};
+
+struct TickedItem {
+  char letter = 'a';  // the item's letter on its checklist
+  std::string text;
+  bool operator==(const TickedItem&) const = default;
+};
+
+struct Complaint {
+  int index = 0;  // 0-10, the row of the complaint list
+  std::string text;
+  bool operator==(const Complaint&) const = default;
+};
+
+struct Question {
+  int fact = 0;
+  std::string text;
+  bool yes = false;
+  bool operator==(const Question&) const = default;
+};
+
+struct Diagnosis {
+  int number = 0;  // the line of A.DAT
+  std::string text;
+  std::string urgency;  // EMERGENCY, URGENT, SOON, SELF-CARE; "" if none
+  bool operator==(const Diagnosis&) const = default;
+};
+
+// Where an interrogation was cancelled.
+struct Cancel {
+  std::string at;  // "complaint list", "history checklist", "symptom checklist", "question"
+  int fact = 0;    // the question left unanswered (at "question")
+  std::string text;
+  bool operator==(const Cancel&) const = default;
+};
+
+struct SessionRecord {
+  std::string date;  // local time, ISO 8601 with the offset from UTC
+  Subject subject;
+  std::optional<Complaint> complaint;  // none when cancelled at the list
+  std::vector<TickedItem> history;
+  std::vector<TickedItem> symptoms;
+  std::vector<Question> questions;
+  std::optional<Diagnosis> diagnosis;
+  std::optional<Cancel> cancelled;
+  std::string edition;  // the digest of the knowledge's four data files
+
+  bool operator==(const SessionRecord&) const = default;
+};
+
+// One line of JSON, ended by a newline.
+std::string ToJsonLine(const SessionRecord& r);
+
+class BadRecord : public std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+// Reads one line back; throws BadRecord saying what is wrong.
+SessionRecord FromJsonLine(std::string_view line);
+
+// The urgency word a diagnosis text ends its advice with, "" for none.
+std::string UrgencyOf(std::string_view diagnosis_text);
+// The advice in words: the text from its urgency word to its end
+// ("URGENT: see a doctor today."), or "" for none.
+std::string AdviceOf(std::string_view diagnosis_text);
+// From 4 (EMERGENCY) down to 1 (SELF-CARE); 0 for no or an unknown word,
+// so that an advice that disappears counts as going down.
+int UrgencyRank(std::string_view urgency);
+
+}  // namespace vx::record

@@ -1,0 +1,141 @@
+#include "vxknow/replay.h"
+
+#include <map>
+#include <string>
+
+#include "interrogation/facts.h"
+#include "interrogation/text_expansion.h"
+#include "interrogation/walk.h"
+#include "terminal/cp437.h"
+#include "profile/checklist_items.h"
+
+namespace vx::tools {
+
+namespace {
+
+namespace in = vx::interrogation;
+using record::SessionRecord;
+
+std::uint32_t FlagsOf(const std::vector<record::TickedItem>& items) {
+  std::uint32_t flags = 0;
+  for (const auto& i : items) flags |= profile::FlagValue(i.letter - 'a');
+  return flags;
+}
+
+profile::Sex SexOf(const std::string& word) {
+  return word == "female" ? profile::Sex::Female
+         : word == "male" ? profile::Sex::Male
+                          : profile::Sex::NotChosen;
+}
+
+std::string Text(const in::KnowledgeBase& kb, const std::string& coded) {
+  return terminal::Cp437TextToUtf8(in::ExpandText(kb.PairTable, coded));
+}
+
+std::string QuestionText(const in::KnowledgeBase& kb, int fact) {
+  return Text(kb, kb.QuestionLines[fact - in::kQuestionFactBase]);
+}
+
+// The session's facts as the program had them when the walk began, with
+// the weight classed by the knowledge being replayed.
+in::Answers FactsBeforeTheWalk(const SessionRecord& r, const in::KnowledgeBase& kb) {
+  in::Answers a{};
+  const profile::Sex sex = SexOf(r.subject.sex);
+  in::SetAgeAndSexFacts(a, in::FactAge(r.subject.age), sex);
+  in::SetHistoryFacts(a, static_cast<std::uint16_t>(FlagsOf(r.history)));
+  in::SetWeightFacts(a, in::WeightClass(kb, static_cast<int>(sex), r.subject.height_inches, r.subject.weight_pounds));
+  in::SetSymptomFacts(a, FlagsOf(r.symptoms));
+  return a;
+}
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+std::string Ending(const record::Diagnosis& d) {
+  return std::to_string(d.number) + " " + (d.urgency.empty() ? "(no urgency)" : d.urgency) + " " +
+         Quoted(d.text);
+}
+
+// Where the recorded questions and the new walk's first differ.
+std::string WherePathsPart(const SessionRecord& r, const std::vector<int>& asked,
+                           const in::KnowledgeBase& kb) {
+  const auto& old = r.questions;
+  std::size_t i = 0;
+  while (i < old.size() && i < asked.size() && old[i].fact == asked[i]) ++i;
+  const std::string at = "the paths part at question " + std::to_string(i + 1) + ": ";
+  const auto was = [&] {
+    return "it was fact " + std::to_string(old[i].fact) + " " + Quoted(old[i].text) +
+           " (answered " + (old[i].yes ? "yes" : "no") + ")";
+  };
+  const auto now = [&] {
+    return "fact " + std::to_string(asked[i]) + " " + Quoted(QuestionText(kb, asked[i]));
+  };
+  if (i < old.size() && i < asked.size()) return at + was() + ", now it is " + now();
+  if (i < old.size()) return at + was() + ", now the walk ends before it";
+  if (i < asked.size()) return at + "the session ended before it, now the walk asks " + now();
+  return "the same questions are asked; the ending after them changed";
+}
+
+void Heading(std::ostream& out, std::size_t number, const SessionRecord& r) {
+  out << "session " << number << ", " << r.date << ", " << r.subject.name << ", "
+      << (r.complaint ? r.complaint->text : "") << '\n';
+}
+
+}  // namespace
+
+ReplayCounts ReplaySessions(std::ostream& out, const std::vector<SessionRecord>& sessions,
+                            const in::KnowledgeBase& kb) {
+  ReplayCounts counts;
+  for (std::size_t n = 0; n < sessions.size(); ++n) {
+    const SessionRecord& r = sessions[n];
+    if (!r.diagnosis || !r.complaint) {
+      ++counts.cancelled;
+      continue;
+    }
+    ++counts.replayed;
+    std::map<int, bool> answered;
+    for (const auto& q : r.questions) answered.emplace(q.fact, q.yes);
+
+    in::Answers facts = FactsBeforeTheWalk(r, kb);
+    in::WalkResult walk = in::Walk(kb, facts, kb.ComplaintStart[r.complaint->index], [&](int f) {
+      const auto it = answered.find(f);
+      if (it == answered.end()) return in::kUnknown;
+      return it->second ? in::kYes : in::kNo;
+    });
+
+    const record::Diagnosis& old = *r.diagnosis;
+    std::vector<int> asked = walk.asked;
+    if (walk.end == in::WalkEnd::Leaf) {
+      const int d = in::DiagnosisOf(kb, walk.line);
+      const std::string text = Text(kb, kb.DiagnosisLines[d]);
+      if (d == old.number && text == old.text) continue;
+      const record::Diagnosis now{d, text, record::UrgencyOf(text)};
+      ++counts.changed;
+      Heading(out, n + 1, r);
+      out << "  was: " << Ending(old) << "\n  now: " << Ending(now) << '\n';
+      if (record::UrgencyRank(now.urgency) < record::UrgencyRank(old.urgency)) {
+        ++counts.lowered;
+        out << "  URGENCY WENT DOWN: " << old.urgency << " -> "
+            << (now.urgency.empty() ? "none" : now.urgency) << '\n';
+      }
+    } else {
+      ++counts.changed;
+      Heading(out, n + 1, r);
+      out << "  was: " << Ending(old) << '\n';
+      if (walk.end == in::WalkEnd::Cancelled) {
+        ++counts.need_answer;
+        const int f = in::FactOf(kb, walk.line);
+        asked.push_back(f);
+        out << "  now: needs a new answer at fact " << f << " " << Quoted(QuestionText(kb, f))
+            << '\n';
+      } else {
+        ++counts.faults;
+        out << "  now: the walk " << (walk.end == in::WalkEnd::Loop ? "loops" : "meets a bad node")
+            << " at M.DAT line " << walk.line << '\n';
+      }
+    }
+    out << "  " << WherePathsPart(r, asked, kb) << '\n';
+  }
+  return counts;
+}
+
+}  // namespace vx::tools
