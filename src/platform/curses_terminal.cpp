@@ -115,7 +115,16 @@ struct CursesTerminal::State {
   void ArmCrashRestore();
   void ReadInput();
   void TakeSignals();
+  void TurnOffFlowControl();
 };
+
+void CursesTerminal::State::TurnOffFlowControl() {
+  termios mode{};
+  if (tcgetattr(STDIN_FILENO, &mode) != 0) return;
+  mode.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+  if (tcsetattr(STDIN_FILENO, TCSANOW, &mode) != 0) return;
+  def_prog_mode();  // curses' own copy of the mode keeps the change
+}
 
 void CursesTerminal::State::Start() {
   have_original = tcgetattr(STDIN_FILENO, &original) == 0;
@@ -145,6 +154,10 @@ void CursesTerminal::State::Start() {
   undo.push_back([] { echo(); });
   nonl();    // CR stays 13
   undo.push_back([] { nl(); });
+  // Ctrl-S and Ctrl-Q are keys like any other: output is never frozen,
+  // so a signal can always end the program. endwin puts the flow
+  // control back with the rest of the terminal's mode.
+  TurnOffFlowControl();
   keypad(stdscr, FALSE);
   typeahead(-1);
   SetCursorShown(0);
@@ -386,7 +399,11 @@ std::optional<Key> CursesTerminal::NextKey(std::optional<std::chrono::millisecon
       poll_ms = static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count()));
     }
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {s.signals->fd(), POLLIN, 0}};
+    // Here a termination signal is read from the pipe and unwinds the
+    // program; anywhere else it ends the process from its handler.
+    s.signals->DeferStops(true);
     const int ready = poll(fds, 2, poll_ms);
+    s.signals->DeferStops(false);
     if (ready < 0) {
       if (errno == EINTR) continue;
       throw TerminalGone(std::string("waiting for the terminal failed: ") + std::strerror(errno));
@@ -414,6 +431,8 @@ void CursesTerminal::Suspend() {
   State& s = *state_;
   if (!s.screen || s.suspended) return;
   s.signals->DisarmCrashRestore();
+  // The child owns the terminal; a termination request waits for it.
+  s.signals->DeferStops(true);
   def_prog_mode();
   endwin();
   s.TranscribeForChild();
@@ -426,6 +445,7 @@ void CursesTerminal::Resume() {
   reset_prog_mode();
   s.suspended = false;
   s.ArmCrashRestore();
+  s.signals->DeferStops(false);
   s.FitToTerminalSize();
   s.Invalidate();
   if (s.have_image) s.Paint();

@@ -2,12 +2,12 @@
 #include <unistd.h>
 
 #include <clocale>
-#include <cstdio>
 #include <exception>
 
 #include "platform/console.h"
 #include "platform/curses_terminal.h"
 #include "platform/device_error.h"
+#include "platform/error_output.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
 #include "platform/system.h"
@@ -18,7 +18,7 @@ int main() {
   using namespace vx;
   std::setlocale(LC_ALL, "");
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::fprintf(stderr, "velthorix: standard input and output must be a terminal\n");
+    platform::ReportOnStandardError("standard input and output must be a terminal");
     return 1;
   }
   // Every object that holds the terminal lives inside the try block, so
@@ -34,7 +34,7 @@ int main() {
     shell::RunProgram(program);
     terminal.Present(console);
   } catch (const platform::DeviceError& e) {
-    std::fprintf(stderr, "velthorix: %s\n", e.what());
+    platform::ReportOnStandardError(platform::FatalReportText(e));
     return 2;
   } catch (const platform::TerminationRequested& e) {
     return 128 + e.signal_number();
@@ -43,7 +43,7 @@ int main() {
   } catch (const std::exception& e) {
     // Anything else (an unknown terminal type, say) is reported once the
     // terminal is given back, instead of aborting with it still taken.
-    std::fprintf(stderr, "velthorix: %s\n", e.what());
+    platform::ReportOnStandardError(e.what());
     return 1;
   }
   return 0;
