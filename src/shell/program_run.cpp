@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "help/help_file_check.h"
 #include "help/help_viewer.h"
 #include "interrogation/load_knowledge.h"
 #include "platform/device_error.h"
@@ -31,6 +32,7 @@ void StartUp(Program& p) {
   p.CurrentUnits = profile::UnitSystem::English;
   RecordProgramDir(p);
   interrogation::LoadKnowledgeBase(p);
+  help::CheckHelpFile(p);
   screen::FillBoxChars(p);
   screen::NormalVideo(p);
   p.console.ResetWindow();

@@ -1,0 +1,71 @@
+#include "help/help_file_check.h"
+
+#include <optional>
+#include <string>
+
+#include "help/help_page.h"
+#include "platform/device_error.h"
+#include "program.h"
+
+namespace vx::help {
+
+namespace {
+
+constexpr const char* kHelpFile = "VX100D.HLP";
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A link line as the help file writes it: a mark, then the number.
+bool IsLinkField(const std::string& field) {
+  if (field.size() < 2 || !IsDigit(field[1])) return false;
+  const int link = LinkNumber(field);
+  return link == kNoNextPage || link == kEndOfSequence || (link >= 1 && link < kHelpTopicCount);
+}
+
+bool TopicReads(platform::TextFile& file, long position) {
+  file.Seek(position);
+  if (!file.AtLineStart()) return false;
+  file.ReadField();  // the title
+  if (!IsLinkField(file.ReadField())) return false;
+  try {
+    ReadHelpPage(file, position);  // up to the end marker
+  } catch (const platform::DeviceError& e) {
+    if (e.number() == platform::err::InputPastEnd) return false;
+    throw;
+  }
+  return true;
+}
+
+}  // namespace
+
+void CheckHelpTopics(platform::TextFile& file, const std::array<int, kHelpTopicCount>& offsets) {
+  for (int topic = 0; topic < kHelpTopicCount; ++topic) {
+    if (offsets[topic] <= 0) continue;
+    bool reads = false;
+    try {
+      reads = TopicReads(file, offsets[topic]);
+    } catch (const platform::DeviceError& e) {
+      if (e.number() != platform::err::InputPastEnd) throw;
+    }
+    if (!reads) {
+      throw platform::DeviceError(
+          platform::err::DeviceIO, file.name(),
+          "topic " + std::to_string(topic) +
+              "; the file must keep its CR LF line ends and its content as built",
+          "Help file does not match the program");
+    }
+  }
+}
+
+void CheckHelpFile(Program& p) {
+  std::optional<platform::TextFile> file;
+  try {
+    file.emplace(platform::TextFile::Open(kHelpFile));
+  } catch (const platform::DeviceError& e) {
+    if (e.number() == platform::err::FileNotFound) return;
+    throw;
+  }
+  CheckHelpTopics(*file, p.Knowledge.HelpTopicOffsets);
+}
+
+}  // namespace vx::help
