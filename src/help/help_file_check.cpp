@@ -4,7 +4,7 @@
 #include <string>
 
 #include "help/help_page.h"
-#include "platform/device_error.h"
+#include "os/device_error.h"
 #include "program.h"
 
 namespace vx::help {
@@ -22,15 +22,15 @@ bool IsLinkField(const std::string& field) {
   return link == kNoNextPage || link == kEndOfSequence || (link >= 1 && link < kHelpTopicCount);
 }
 
-bool TopicReads(platform::TextFile& file, long position) {
+bool TopicReads(os::TextFile& file, long position) {
   file.Seek(position);
   if (!file.AtLineStart()) return false;
   file.ReadField();  // the title
   if (!IsLinkField(file.ReadField())) return false;
   try {
     ReadHelpPage(file, position);  // up to the end marker
-  } catch (const platform::DeviceError& e) {
-    if (e.number() == platform::err::InputPastEnd) return false;
+  } catch (const os::DeviceError& e) {
+    if (e.number() == os::err::InputPastEnd) return false;
     throw;
   }
   return true;
@@ -38,18 +38,18 @@ bool TopicReads(platform::TextFile& file, long position) {
 
 }  // namespace
 
-void CheckHelpTopics(platform::TextFile& file, const std::array<int, kHelpTopicCount>& offsets) {
+void CheckHelpTopics(os::TextFile& file, const std::array<int, kHelpTopicCount>& offsets) {
   for (int topic = 0; topic < kHelpTopicCount; ++topic) {
     if (offsets[topic] <= 0) continue;
     bool reads = false;
     try {
       reads = TopicReads(file, offsets[topic]);
-    } catch (const platform::DeviceError& e) {
-      if (e.number() != platform::err::InputPastEnd) throw;
+    } catch (const os::DeviceError& e) {
+      if (e.number() != os::err::InputPastEnd) throw;
     }
     if (!reads) {
-      throw platform::DeviceError(
-          platform::err::DeviceIO, file.name(),
+      throw os::DeviceError(
+          os::err::DeviceIO, file.name(),
           "topic " + std::to_string(topic) +
               "; the file must keep its CR LF line ends and its content as built",
           "Help file does not match the program");
@@ -58,11 +58,11 @@ void CheckHelpTopics(platform::TextFile& file, const std::array<int, kHelpTopicC
 }
 
 void CheckHelpFile(Program& p) {
-  std::optional<platform::TextFile> file;
+  std::optional<os::TextFile> file;
   try {
-    file.emplace(platform::TextFile::Open(kHelpFile));
-  } catch (const platform::DeviceError& e) {
-    if (e.number() == platform::err::FileNotFound) return;
+    file.emplace(os::TextFile::Open(kHelpFile));
+  } catch (const os::DeviceError& e) {
+    if (e.number() == os::err::FileNotFound) return;
     throw;
   }
   CheckHelpTopics(*file, p.Knowledge.HelpTopicOffsets);

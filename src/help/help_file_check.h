@@ -7,7 +7,7 @@
 #include <array>
 
 #include "help/help_topic_offsets.h"
-#include "platform/text_file.h"
+#include "os/text_file.h"
 
 namespace vx {
 struct Program;
@@ -19,7 +19,7 @@ namespace vx::help {
 // page reads from there: a title, a link line holding 0, 1-34 or 99, and
 // the end marker line. Raises a DeviceError naming the file and the first
 // topic that fails.
-void CheckHelpTopics(platform::TextFile& file,
+void CheckHelpTopics(os::TextFile& file,
                      const std::array<int, kHelpTopicCount>& offsets);
 
 // Checks VX100D.HLP in the current directory. A missing file is left to

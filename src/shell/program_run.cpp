@@ -5,7 +5,7 @@
 #include "help/help_file_check.h"
 #include "help/help_viewer.h"
 #include "interrogation/load_knowledge.h"
-#include "platform/device_error.h"
+#include "os/device_error.h"
 #include "program.h"
 #include "screen/menu_box.h"
 #include "shell/error_trap.h"
@@ -24,7 +24,7 @@ void RecordProgramDir(Program& p) {
   p.ProgramDir = p.system.CurrentDirectory();
   p.ProgramDrive = p.ProgramDir.substr(0, 2);
   if (!p.system.AnyFileMatches("VX*.*")) {
-    throw platform::DeviceError(platform::err::FileNotFound, "VX*.*");
+    throw os::DeviceError(os::err::FileNotFound, "VX*.*");
   }
 }
 
@@ -74,7 +74,7 @@ void RunProgram(Program& p) {
         help::ShowHelp(p, 1, 0);
       }
       head = RunHead(p, head);
-    } catch (const platform::DeviceError& e) {
+    } catch (const os::DeviceError& e) {
       if (!p.ErrorTrapArmed) throw;
       ReportError(p, e.number());
       head = Head::Top;

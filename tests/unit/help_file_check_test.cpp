@@ -7,7 +7,7 @@
 #include <iterator>
 #include <regex>
 
-#include "platform/device_error.h"
+#include "os/device_error.h"
 
 namespace vx::help {
 namespace {
@@ -20,10 +20,10 @@ std::string BuiltHelpFile() {
 
 // The fatal report for the file's bytes, "" when it passes.
 std::string Check(const std::string& bytes) {
-  auto file = platform::TextFile::FromBytes("VX100D.HLP", bytes);
+  auto file = os::TextFile::FromBytes("VX100D.HLP", bytes);
   try {
     CheckHelpTopics(file, kHelpTopicOffsets);
-  } catch (const platform::DeviceError& e) {
+  } catch (const os::DeviceError& e) {
     return e.message() + ": " + e.where() + " (" + e.detail() + ")";
   }
   return "";

@@ -1,6 +1,8 @@
 // The data and help file readers: fields, whole lines, moves to a byte
 // position, and the error each failure carries.
-#include "platform/text_file.h"
+#include "os/text_file.h"
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -8,13 +10,11 @@
 #include <functional>
 #include <vector>
 
-#include <sys/stat.h>
-
-#include "platform/data_file_open.h"
-#include "platform/device_error.h"
+#include "os/data_file_open.h"
+#include "os/device_error.h"
 #include "support/temp_dir.h"
 
-namespace vx::platform {
+namespace vx::os {
 namespace {
 
 std::vector<std::string> AllFields(const std::string& bytes, int count) {
@@ -207,4 +207,4 @@ TEST(TextFileOpen, ReadsTheFileBytesUntouched) {
 }
 
 }  // namespace
-}  // namespace vx::platform
+}  // namespace vx::os
