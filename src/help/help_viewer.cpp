@@ -123,8 +123,10 @@ void ClearHelpText(Program& p) {
 }
 
 void ShowHelp(Program& p, int topic, int quit_flag) {
-  p.system.ChangeDirectory(p.ProgramDir);
+  // Armed first: a start directory removed meanwhile (from the DOS shell)
+  // is reported like a missing help file, not the end of the program.
   p.ErrorTrapArmed = true;
+  p.system.ChangeDirectory(p.ProgramDir);
   screen::SaveRegion(p, 27, 5, 28, 11);
   DrawFrame(p);
   p.HelpDepth = 0;

@@ -9,6 +9,10 @@ namespace vx::shell {
 
 void ReportError(Program& p, int error_number) {
   screen::ClearRows3to24(p);
+  ShowErrorBox(p, error_number);
+}
+
+void ShowErrorBox(Program& p, int error_number) {
   p.keyboard.Bell();
   screen::MessageBox(p, "ERROR", os::ErrorMessage(error_number));
 }
