@@ -40,8 +40,13 @@ void PrintHelpPage(Program& p) {
     // second one comes up over them once they are printed.
     if (row == 10) screen::CloseTransientBox(p);
     if (row == 13) screen::TransientBox(p, "One moment, please...");
-    ThePrinter(p).SendLine(RowText(p, row));
+    const std::string line = RowText(p, row);
+    // The printer may keep the program waiting: the notices must be on
+    // the terminal meanwhile, not only in the console.
+    p.keyboard.ShowScreen();
+    ThePrinter(p).SendLine(line);
   }
+  p.keyboard.ShowScreen();
   ThePrinter(p).SendFormFeed();
   screen::CloseTransientBox(p);
   screen::TransientBox(p, "Done!");

@@ -114,6 +114,28 @@ TEST(HelpPrinting, PageGoesToTheSpoolerAsTwentyLinesOf79AndAFormFeed) {
   EXPECT_TRUE(s.WaitUntil([&] { return s.Dump() == page_before; })) << s.Dump();
 }
 
+// A spooler that takes two seconds: the notice stands on the terminal
+// before it finishes and stays until it has, then "Done!" follows.
+TEST(HelpPrinting, NoticesShowWhileTheSpoolerWorks) {
+  StandInSpooler lp("cat > /dev/null; sleep 2; touch \"$(dirname \"$0\")/job\"");
+  const auto finished = [&] { return access((lp.dir + "/job").c_str(), F_OK) == 0; };
+  PtySession s;
+  ASSERT_TRUE(PassIntro(s));
+  PrintTheIndex(s);
+  EXPECT_TRUE(ShowsText(s, "One moment, please..."));
+  EXPECT_FALSE(finished()) << "the notice came only after the spooler had finished";
+  // The first notice reached the terminal too, before the second.
+  const std::string& out = s.output();
+  const auto printing = out.find("Printing...");
+  const auto moment = out.find("moment, please...");
+  EXPECT_NE(printing, std::string::npos);
+  EXPECT_NE(moment, std::string::npos);
+  EXPECT_LT(printing, moment);
+  // Nothing replaces the notice before the spooler is done.
+  EXPECT_TRUE(ShowsText(s, "Done!"));
+  EXPECT_TRUE(finished());
+}
+
 struct Failure {
   const char* name;
   const char* body;  // the stand-in's script; empty: no lp on PATH at all

@@ -211,6 +211,7 @@ bool PtySession::Pump(Clock::time_point until) {
   const auto n = read(master_, buffer, sizeof buffer);
   if (n > 0) {
     bytes_received_ += static_cast<std::size_t>(n);
+    output_.append(buffer, static_cast<std::size_t>(n));
     vterm_input_write(vt_, buffer, static_cast<std::size_t>(n));
     return true;
   }

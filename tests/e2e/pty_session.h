@@ -115,6 +115,8 @@ class PtySession {
   std::pair<int, int> cursor_position() const;
   // Bytes the program has written to the terminal so far.
   std::size_t bytes_received() const { return bytes_received_; }
+  // Every byte the program (and its children) wrote to the terminal.
+  const std::string& output() const { return output_; }
 
  private:
   // Reads output once, waiting until `until` at most; false at the end of
@@ -135,6 +137,7 @@ class PtySession {
   bool alternate_screen_used_ = false;
   bool cursor_visible_ = true;
   std::size_t bytes_received_ = 0;
+  std::string output_;
 };
 
 // Runs the program with standard input from /dev/null and standard output
