@@ -418,6 +418,10 @@ std::optional<Key> CursesTerminal::NextKey(std::optional<std::chrono::millisecon
     if (s.decoder.Pending() && after >= s.last_byte + kEscapeQuiet) {
       for (auto& k : s.decoder.Flush()) s.keys.push_back(std::move(k));
     }
+    // Keys typed while the size notice hides the screen would act on
+    // questions nobody has seen: they are dropped (Ctrl-C is a signal and
+    // still ends the program).
+    if (VisibleRows(LINES, COLS) == 0) s.keys.clear();
     if (s.keys.empty() && deadline && after >= *deadline) return std::nullopt;
   }
 }
