@@ -12,6 +12,7 @@
 #include "pty_session.h"
 #include "screen_assertions.h"
 #include "screens.h"
+#include "stand_in_spooler.h"
 
 namespace vx::e2e {
 namespace {
@@ -45,33 +46,6 @@ TEST(StartUpHelp, IntroductionCannotBeLeftBeforeItsLastPage) {
   EXPECT_TRUE(PassIntro(s));
   EXPECT_TRUE(ShowsRows(s, 16, std::vector<std::string>(9, "")));
 }
-
-// A temporary directory put first on PATH, holding a stand-in `lp`.
-struct StandInSpooler {
-  std::string dir;
-  std::string old_path;
-
-  explicit StandInSpooler(const std::string& body) {
-    char pattern[] = "/tmp/vx_lp_XXXXXX";
-    dir = mkdtemp(pattern);
-    if (!body.empty()) {
-      std::ofstream(dir + "/lp") << "#!/bin/sh\n" << body << "\n";
-      chmod((dir + "/lp").c_str(), 0755);
-    }
-    old_path = getenv("PATH") ? getenv("PATH") : "";
-    setenv("PATH", (dir + ":" + old_path).c_str(), 1);
-  }
-  ~StandInSpooler() {
-    setenv("PATH", old_path.c_str(), 1);
-    unlink((dir + "/lp").c_str());
-    unlink((dir + "/job").c_str());
-    rmdir(dir.c_str());
-  }
-  std::string Job() const {
-    std::ifstream in(dir + "/job", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-};
 
 // From the TOP menu: the help index, then P and O.
 void PrintTheIndex(PtySession& s) {
