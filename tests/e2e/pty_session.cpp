@@ -137,6 +137,7 @@ std::string Pad(std::string_view utf8, int width) {
 PtySession::PtySession(SessionOptions options)
     : columns_(options.columns), rows_(options.rows) {
   directory_ = MakeRunDirectory(options.data_files.value_or(BuiltDataFiles()));
+  if (options.prepare) options.prepare(directory_);
 
   vt_ = vterm_new(rows_, columns_);
   vterm_set_utf8(vt_, 1);

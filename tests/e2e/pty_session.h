@@ -39,6 +39,9 @@ struct SessionOptions {
   // Data files (names) to copy from the build tree into the directory the
   // program starts in; by default all of them.
   std::optional<std::vector<std::string>> data_files;
+  // Run on the directory once the files are there, before the program
+  // starts (to alter a data file, say).
+  std::function<void(const std::string& dir)> prepare;
 };
 
 // The default options with another terminal size.
