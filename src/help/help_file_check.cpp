@@ -5,7 +5,6 @@
 
 #include "help/help_page.h"
 #include "os/device_error.h"
-#include "program.h"
 
 namespace vx::help {
 
@@ -57,7 +56,7 @@ void CheckHelpTopics(os::TextFile& file, const std::array<int, kHelpTopicCount>&
   }
 }
 
-void CheckHelpFile(Program& p) {
+void CheckHelpFile(const std::array<int, kHelpTopicCount>& offsets) {
   std::optional<os::TextFile> file;
   try {
     file.emplace(os::TextFile::Open(kHelpFile));
@@ -65,7 +64,7 @@ void CheckHelpFile(Program& p) {
     if (e.number() == os::err::FileNotFound) return;
     throw;
   }
-  CheckHelpTopics(*file, p.Knowledge.HelpTopicOffsets);
+  CheckHelpTopics(*file, offsets);
 }
 
 }  // namespace vx::help

@@ -9,10 +9,6 @@
 #include "help/help_topic_offsets.h"
 #include "os/text_file.h"
 
-namespace vx {
-struct Program;
-}
-
 namespace vx::help {
 
 // Checks every topic with a position: the byte there starts a line, and a
@@ -24,6 +20,6 @@ void CheckHelpTopics(os::TextFile& file,
 
 // Checks VX100D.HLP in the current directory. A missing file is left to
 // the viewer, which reports it when it opens ("File not found").
-void CheckHelpFile(Program& p);
+void CheckHelpFile(const std::array<int, kHelpTopicCount>& offsets);
 
 }  // namespace vx::help

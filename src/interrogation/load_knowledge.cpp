@@ -3,12 +3,11 @@
 #include <charconv>
 #include <cmath>
 
-#include "help/help_topic_offsets.h"
 #include "interrogation/built_in_lists.h"
 #include "interrogation/height_weight_table.h"
+#include "interrogation/node_graph.h"
 #include "interrogation/pair_table.h"
 #include "os/device_error.h"
-#include "program.h"
 
 namespace vx::interrogation {
 
@@ -115,9 +114,6 @@ void FillBuiltInLists(KnowledgeBase& kb) {
   for (int i = 0; i < kComplaints; ++i) kb.ComplaintNames[i] = std::string(kComplaintNames[i]);
   for (int i = 0; i < kComplaints; ++i) kb.ComplaintStart[i] = kComplaintStart[i];
   for (int i = 0; i < kComplaints; ++i) kb.ComplaintSymptoms[i] = kComplaintSymptoms[i];
-  for (std::size_t i = 0; i < kb.HelpTopicOffsets.size(); ++i) {
-    kb.HelpTopicOffsets[i] = help::kHelpTopicOffsets[i];
-  }
   kb.PairTable = BuiltInPairTable();
 }
 
@@ -140,40 +136,25 @@ std::vector<NodeFault> FindNodeFaults(const KnowledgeBase& kb) {
     }
   }
 
-  // A depth-first search over the next lines; reaching a line that is
-  // still on the search path means a loop, which a walk could follow for
-  // ever (a node passed twice has its fact known, so it repeats itself).
-  enum State : unsigned char { kNew, kOnPath, kDone };
-  std::array<State, kNodeCount + 1> state{};
-  for (int root = 1; root <= kNodeCount; ++root) {
-    if (state[root] != kNew) continue;
-    std::vector<std::pair<int, int>> path{{root, 0}};  // line, next branch
-    state[root] = kOnPath;
-    while (!path.empty()) {
-      auto& [line, branch] = path.back();
-      if (next[line][0] == 0 || branch == 2) {
-        state[line] = kDone;
-        path.pop_back();
-        continue;
-      }
-      const int to = next[line][branch++];
-      if (state[to] == kOnPath) {
-        faults.push_back({line, "Loop in the decision tree back to line " + std::to_string(to)});
-      } else if (state[to] == kNew) {
-        state[to] = kOnPath;
-        path.emplace_back(to, 0);
-      }
-    }
+  // A loop is one a walk could follow for ever (a node passed twice has
+  // its fact known, so it repeats itself).
+  const auto none_as_minus_one = [](int line) { return line > 0 ? line : -1; };
+  const auto loops = FindLoops(kNodeCount + 1, [&](int l) {
+    return std::array<int, 2>{none_as_minus_one(next[l][0]), none_as_minus_one(next[l][1])};
+  });
+  for (const NodeLoop& loop : loops) {
+    faults.push_back(
+        {loop.from, "Loop in the decision tree back to line " + std::to_string(loop.to)});
   }
   return faults;
 }
 
-void LoadKnowledgeBase(Program& p) {
-  ReadKnowledgeFiles(p.Knowledge, [](const std::string& name) {
+void LoadKnowledgeBase(KnowledgeBase& kb) {
+  ReadKnowledgeFiles(kb, [](const std::string& name) {
     return os::TextFile::Open(name);
   });
-  FillBuiltInLists(p.Knowledge);
-  const auto faults = FindNodeFaults(p.Knowledge);
+  FillBuiltInLists(kb);
+  const auto faults = FindNodeFaults(kb);
   if (!faults.empty()) DataFault("M.DAT", faults.front().line, faults.front().message);
 }
 

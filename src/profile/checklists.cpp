@@ -5,15 +5,15 @@
 
 #include "profile/checklist_items.h"
 #include "profile/units.h"
-#include "program.h"
+#include "screen/box_builder.h"
+#include "screen/f1_accepts.h"
 #include "screen/menu_box.h"
+#include "terminal/keyboard.h"
 #include "terminal/keys.h"
 
 namespace vx::profile {
 
 namespace {
-
-using screen::BoxChar;
 
 // Both lists span columns 7-74: a frame character, 66 columns, a frame
 // character.
@@ -37,49 +37,24 @@ std::string PaddedTo(std::string s, int width) {
   return s;
 }
 
-std::string SymptomRow(Program& p, int row) {
+std::string SymptomRow(UnitSystem units, int row) {
   std::string left_text(kSymptomItemTexts[row]);
-  if (row == kFever) left_text += FeverThresholdText(p);
+  if (row == kFever) left_text += FeverThresholdText(units);
   return PaddedTo(ItemLine(row, left_text), kLeftColumnWidth) +
          ItemLine(row + kSymptomRows, kSymptomItemTexts[row + kSymptomRows]);
 }
 
-const std::string& Box(Program& p, BoxChar c) { return p.kit.BoxChars[c]; }
-
-// One row of a list: the frame characters around `inner`, blank-filled to
-// the full interior.
-void FramedRow(Program& p, int row, BoxChar left, std::string_view inner,
-               BoxChar right) {
-  std::string s(inner);
-  s.resize(kInterior, ' ');
-  screen::WriteAt(p, row, kLeft, Box(p, left) + s + Box(p, right));
+// The top of a list (frame, title, rule) from `top`; the rows between it
+// and the foot are the caller's.
+screen::BoxBuilder ListTop(screen::Screen& s, int top, std::string_view title) {
+  screen::BoxBuilder box(s, top, kLeft, kInterior);
+  box.Top().Title(title).Rule();
+  return box;
 }
 
-void RuledRow(Program& p, int row, BoxChar left, BoxChar rule, BoxChar right) {
-  screen::WriteAt(p, row, kLeft,
-                  Box(p, left) + screen::Repeat(Box(p, rule), kInterior) + Box(p, right));
-}
-
-void TextRow(Program& p, int row, std::string_view inner) {
-  FramedRow(p, row, screen::kVertical, inner, screen::kVertical);
-}
-
-std::string Centred(std::string_view title) {
-  const std::size_t side = (kInterior - title.size()) / 2;
-  return std::string(side, ' ') + std::string(title);
-}
-
-// The top of a list (frame, title, rule) from `top`, and its foot (rule,
-// key hints, frame) from `foot`.
-void DrawFrame(Program& p, int top, std::string_view title, int foot) {
-  RuledRow(p, top, screen::kTopLeft, screen::kHorizontal, screen::kTopRight);
-  TextRow(p, top + 1, Centred(title));
-  RuledRow(p, top + 2, screen::kLeftJunction, screen::kSingleHorizontal,
-           screen::kRightJunction);
-  RuledRow(p, foot, screen::kLeftJunction, screen::kSingleHorizontal,
-           screen::kRightJunction);
-  TextRow(p, foot + 1, std::string(8, ' ') + "<F1> OK" + std::string(30, ' ') + "<ESC> Cancel");
-  RuledRow(p, foot + 2, screen::kBottomLeft, screen::kHorizontal, screen::kBottomRight);
+// The foot of a list: rule, key hints, frame.
+void ListFoot(screen::BoxBuilder& box) {
+  box.Rule().Row(std::string(8, ' ') + "<F1> OK" + std::string(30, ' ') + "<ESC> Cancel").Bottom();
 }
 
 struct MarkPosition {
@@ -94,8 +69,8 @@ MarkPosition SymptomMark(int bit) {
                             : MarkPosition{7 + bit - kSymptomRows, kRightMarkColumn};
 }
 
-void WriteMark(Program& p, MarkPosition at, bool ticked) {
-  screen::WriteAt(p, at.row, at.column, ticked ? "X" : " ");
+void WriteMark(screen::Screen& s, MarkPosition at, bool ticked) {
+  screen::WriteAt(s, at.row, at.column, ticked ? "X" : " ");
 }
 
 // The key loop both lists share. Enter or F1 accepts and ESC cancels; the
@@ -103,57 +78,59 @@ void WriteMark(Program& p, MarkPosition at, bool ticked) {
 // and its mark. F1 is tested after each read and before the key is acted
 // on, so a key read in the same pass as F1 is dropped.
 template <typename Flags>
-void TickLoop(Program& p, Flags& flags, int items, MarkPosition (*mark)(int bit)) {
+void TickLoop(screen::Screen& s, Flags& flags, int items, MarkPosition (*mark)(int bit)) {
   for (;;) {
-    const terminal::Key key = terminal::UpperKey(p.keyboard.ReadKey());
-    if (terminal::FirstCode(key) == terminal::code::Enter) p.OkPressed = true;
-    if (p.OkPressed || terminal::IsEsc(key)) return;
+    const terminal::Key key = terminal::UpperKey(s.keyboard.ReadKey());
+    if (terminal::FirstCode(key) == terminal::code::Enter) s.kit.OkPressed = true;
+    if (s.kit.OkPressed || terminal::IsEsc(key)) return;
     const int bit = terminal::FirstCode(key) - 'A';
     if (bit < 0 || bit >= items) continue;
     flags ^= static_cast<Flags>(FlagValue(bit));
-    WriteMark(p, mark(bit), flags & FlagValue(bit));
+    WriteMark(s, mark(bit), flags & FlagValue(bit));
   }
 }
 
 // The form protocol around a list's key loop.
 template <typename Flags>
-void RunList(Program& p, Flags& flags, int items, MarkPosition (*mark)(int bit)) {
-  p.keyboard.AttachF1([&p] { p.OkPressed = true; });
-  p.keyboard.EnableF1();
-  TickLoop(p, flags, items, mark);
-  p.keyboard.DisableF1();
-  screen::NormalVideo(p);
-  screen::ClearRows3to24(p);
+void RunList(screen::Screen& s, Flags& flags, int items, MarkPosition (*mark)(int bit)) {
+  {
+    screen::F1Accepts accept(s);
+    TickLoop(s, flags, items, mark);
+  }
+  screen::NormalVideo(s);
+  screen::ClearRows3to24(s);
 }
 
 }  // namespace
 
-void HistoryChecklist(Program& p) {
-  p.OkPressed = false;
-  p.SubjectProfile.HistoryFlags = 0;
-  screen::ClearRows3to24(p);
-  screen::ReverseVideo(p);
-  DrawFrame(p, 3, "RECENT/CURRENT SUBJECT HISTORY", 18);
-  TextRow(p, 6, "");
+void HistoryChecklist(screen::Screen& s, ProfileState& ps) {
+  s.kit.OkPressed = false;
+  ps.SubjectProfile.HistoryFlags = 0;
+  screen::ClearRows3to24(s);
+  screen::ReverseVideo(s);
+  screen::BoxBuilder box = ListTop(s, 3, "RECENT/CURRENT SUBJECT HISTORY");
+  box.Row();
   for (int bit = 0; bit < kHistoryItemCount; ++bit) {
-    const bool offered = bit < kFirstChildBearingItem || p.ChildBearingAge;
-    TextRow(p, 7 + bit, offered ? ItemLine(bit, kHistoryItemTexts[bit]) : "");
+    const bool offered = bit < kFirstChildBearingItem || ps.ChildBearingAge;
+    box.Row(offered ? ItemLine(bit, kHistoryItemTexts[bit]) : "");
   }
-  const int offered = p.ChildBearingAge ? kHistoryItemCount : kFirstChildBearingItem;
-  RunList(p, p.SubjectProfile.HistoryFlags, offered, HistoryMark);
+  ListFoot(box);
+  const int offered = ps.ChildBearingAge ? kHistoryItemCount : kFirstChildBearingItem;
+  RunList(s, ps.SubjectProfile.HistoryFlags, offered, HistoryMark);
 }
 
-void SymptomChecklist(Program& p) {
-  p.OkPressed = false;
-  screen::ClearRows3to24(p);
-  screen::ReverseVideo(p);
-  DrawFrame(p, 4, "CURRENT SYMPTOMS", 19);
-  for (int row = 0; row < kSymptomRows; ++row) TextRow(p, 7 + row, SymptomRow(p, row));
-  auto& flags = p.SubjectProfile.SymptomFlags;
+void SymptomChecklist(screen::Screen& s, ProfileState& ps) {
+  s.kit.OkPressed = false;
+  screen::ClearRows3to24(s);
+  screen::ReverseVideo(s);
+  screen::BoxBuilder box = ListTop(s, 4, "CURRENT SYMPTOMS");
+  for (int row = 0; row < kSymptomRows; ++row) box.Row(SymptomRow(ps.CurrentUnits, row));
+  ListFoot(box);
+  auto& flags = ps.SubjectProfile.SymptomFlags;
   for (int bit = 0; bit < kSymptomItemCount; ++bit) {
-    if (flags & FlagValue(bit)) WriteMark(p, SymptomMark(bit), true);
+    if (flags & FlagValue(bit)) WriteMark(s, SymptomMark(bit), true);
   }
-  RunList(p, flags, kSymptomItemCount, SymptomMark);
+  RunList(s, flags, kSymptomItemCount, SymptomMark);
 }
 
 }  // namespace vx::profile

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <string_view>
 
+#include "os/system.h"
 #include "profile/subject_profile.h"
-#include "program.h"
+#include "screen/box_builder.h"
 #include "screen/boxes.h"
 #include "screen/menu_box.h"
 #include "shell/main_menu_ops.h"
+#include "shell/program.h"
 
 namespace vx::shell {
 
@@ -35,35 +37,24 @@ std::string FormatMemoryFigure(std::int64_t bytes) {
 
 void ShowAboutBox(Program& p) {
   using namespace screen;
-  SaveRegion(p, 27, 5, 28, 11);
-  profile::ClearWorkArea(p);
+  SaveRegion(p.screen, 27, 5, 28, 11);
+  profile::ClearWorkArea(p.screen, p.profile);
 
-  const auto& b = p.kit.BoxChars;
-  const auto line = [&](int row, const std::string& text) { WriteAt(p, row, kLeft, text); };
-  const auto framed = [&](int row, std::string inner) {
-    inner.resize(kInterior, ' ');
-    line(row, b[kVertical] + inner + b[kVertical]);
-  };
-  ReverseVideo(p);
-  line(5, b[kTopLeft] + Repeat(b[kHorizontal], kInterior) + b[kTopRight]);
-  framed(6, "                ABOUT");
-  line(7, b[kLeftJunction] + Repeat(b[kSingleHorizontal], kInterior) + b[kRightJunction]);
-  framed(8, " Program:  Velthorix");
-  framed(9, " Version:  1.00D (DOS)");
-  framed(10, "");
-  framed(11, "");
+  ReverseVideo(p.screen);
+  BoxBuilder box(p.screen, 5, kLeft, kInterior);
+  box.Top().Title("ABOUT").Rule();
+  box.Row(" Program:  Velthorix").Row(" Version:  1.00D (DOS)").Row().Row();
   // Each figure is measured as its line is written.
-  framed(12, MemoryLine(0, p.system.FreeHeapBytes()));
-  framed(13, MemoryLine(1, p.system.LargestFreeBlockBytes()));
-  framed(14, MemoryLine(2, p.system.UnusedStackBytes()));
-  framed(15, "");
-  line(16, b[kBottomLeft] + Repeat(b[kHorizontal], 11) + "\x10Press any key\x11" +
-               Repeat(b[kHorizontal], 12) + b[kBottomRight]);
-  NormalVideo(p);
+  box.Row(MemoryLine(0, p.system.FreeHeapBytes()));
+  box.Row(MemoryLine(1, p.system.LargestFreeBlockBytes()));
+  box.Row(MemoryLine(2, p.system.UnusedStackBytes()));
+  box.Row().BottomCentred("\x10Press any key\x11");
+  NormalVideo(p.screen);
 
-  WaitKey(p);
-  profile::ClearWorkArea(p);
-  RestoreRegion(p);
+  WaitKey(p.screen);
+  profile::ClearWorkArea(p.screen, p.profile);
+  RestoreRegion(p.screen);
+  profile::RestoreSubjectLine(p.screen, p.profile);
 }
 
 }  // namespace vx::shell

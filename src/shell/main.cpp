@@ -8,7 +8,7 @@
 #include "os/error_output.h"
 #include "os/printer.h"
 #include "os/system.h"
-#include "program.h"
+#include "shell/program.h"
 #include "shell/program_run.h"
 #include "terminal/console.h"
 #include "terminal/curses_terminal.h"

@@ -79,8 +79,8 @@ TEST_F(DosShell, RunsTheInterpreterThenRestoresDirectoryAndScreen) {
   EXPECT_EQ(seen.resumes, 0);
   EXPECT_EQ(h.terminal.resumes(), 1) << "and taken back afterwards";
 
-  EXPECT_EQ(CurrentDirectory(), h.program.ProgramDir);
-  EXPECT_EQ(h.program.ProgramDir, kFixtures + "/startup");
+  EXPECT_EQ(CurrentDirectory(), h.program.shell.ProgramDir);
+  EXPECT_EQ(h.program.shell.ProgramDir, kFixtures + "/startup");
 
   // Title and status bars, TOP behind MAIN, MAIN waiting: as before.
   for (int row = 1; row <= 25; ++row) {
@@ -90,8 +90,8 @@ TEST_F(DosShell, RunsTheInterpreterThenRestoresDirectoryAndScreen) {
 }
 
 TEST_F(DosShell, RedrawsTheSubjectLineOfTheProfileInMemory) {
-  h.program.ProfileInMemory = true;
-  h.program.SubjectProfile.Name = "Smith";
+  h.program.profile.ProfileInMemory = true;
+  h.program.profile.SubjectProfile.Name = "Smith";
   h.PassIntro().Type("13");
   EXPECT_FALSE(h.RunProgram());
   EXPECT_EQ(h.system.command_shell_runs, 1);
@@ -107,8 +107,8 @@ TEST_F(DosShell, RedrawsTheSubjectLineOfTheProfileInMemory) {
 // back with the profile in memory.
 TEST_F(DosShell, FailuresShowTheErrorBoxThenMain) {
   const auto with_profile = [](Harness& run) {
-    run.program.ProfileInMemory = true;
-    run.program.SubjectProfile.Name = "Smith";
+    run.program.profile.ProfileInMemory = true;
+    run.program.profile.SubjectProfile.Name = "Smith";
     run.PassIntro().Type("13");  // TOP 1) Main, MAIN 3) DOS Shell
   };
   Harness at_main;
@@ -127,7 +127,7 @@ TEST_F(DosShell, FailuresShowTheErrorBoxThenMain) {
        [](Program&) { throw os::DeviceError(os::err::FileNotFound, "/bin/nosuchshell"); },
        "       File not found        "},
       {"start directory gone",
-       [](Program& p) { p.ProgramDir = kFixtures + "/no-such-directory"; },
+       [](Program& p) { p.shell.ProgramDir = kFixtures + "/no-such-directory"; },
        "       Path not found        "},
   };
   for (const auto& c : cases) {

@@ -1,0 +1,19 @@
+#include "shell/open_help.h"
+
+#include "help/help_viewer.h"
+#include "os/system.h"
+#include "profile/subject_profile.h"
+#include "shell/program.h"
+
+namespace vx::shell {
+
+void OpenHelp(Program& p, int topic, int quit_flag) {
+  // Armed first: a start directory removed meanwhile (from the DOS shell)
+  // is reported like a missing help file, not the end of the program.
+  p.shell.ErrorTrapArmed = true;
+  p.system.ChangeDirectory(p.shell.ProgramDir);
+  help::ShowHelp(p.screen, p.help, p.printer, topic, quit_flag);
+  profile::RestoreSubjectLine(p.screen, p.profile);
+}
+
+}  // namespace vx::shell
