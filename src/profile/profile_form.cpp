@@ -30,7 +30,7 @@ constexpr int kSexRow = 16, kSexColumn = 33;
 // The working copies: nothing reaches the record unless F1 is pressed.
 struct Fields {
   std::string name, year, height, weight;
-  int sex = 0;
+  Sex sex = Sex::NotChosen;
 };
 
 std::string Blanks(int n) { return std::string(n, ' '); }
@@ -76,9 +76,9 @@ int Number(const std::string& digits) {
   return value;
 }
 
-const char* SexWord(int sex) {
-  if (sex == static_cast<int>(Sex::Male)) return "Male";
-  if (sex == static_cast<int>(Sex::Female)) return "Female";
+const char* SexWord(Sex sex) {
+  if (sex == Sex::Male) return "Male";
+  if (sex == Sex::Female) return "Female";
   return "";
 }
 
@@ -117,10 +117,10 @@ bool EditField(screen::Screen& s, int row, int column, std::string& text, int lo
 
 // The sex field: M or F chooses, Enter or Tab keeps the choice; each goes
 // back to the name field. Returns false when the form is to be left.
-bool ChooseSex(screen::Screen& s, int& sex) {
-  const int glyph_column = sex == static_cast<int>(Sex::Male)     ? 37
-                           : sex == static_cast<int>(Sex::Female) ? 39
-                                                                  : kSexColumn;
+bool ChooseSex(screen::Screen& s, Sex& sex) {
+  const int glyph_column = sex == Sex::Male     ? 37
+                           : sex == Sex::Female ? 39
+                                                : kSexColumn;
   screen::WriteAt(s, kSexRow, glyph_column, std::string(1, kCursorGlyph));
   for (;;) {
     const terminal::Key key = terminal::UpperKey(s.keyboard.ReadKey());
@@ -133,7 +133,7 @@ bool ChooseSex(screen::Screen& s, int& sex) {
     }
     if (key == "M" || key == "F") {
       screen::WriteAt(s, kSexRow, kSexColumn, key == "M" ? "Male   " : "Female ");
-      sex = static_cast<int>(key == "M" ? Sex::Male : Sex::Female);
+      sex = key == "M" ? Sex::Male : Sex::Female;
       return true;
     }
   }

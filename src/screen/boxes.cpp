@@ -63,14 +63,15 @@ void ShowNotice(Screen& s, std::string_view title,
   RestoreBoxArea(s);
 }
 
-void ShowConfirm(Screen& s, std::string_view title,
+bool ShowConfirm(Screen& s, std::string_view title,
                  std::initializer_list<std::string_view> lines) {
   SaveBoxArea(s);
   ReverseVideo(s);
   BoxText(s, title, lines).Row("    <O>k          <C>ancel   ").Bottom();
-  s.kit.ConfirmResult = WaitOkCancel(s);
+  const bool ok = WaitOkCancel(s);
   NormalVideo(s);
   RestoreBoxArea(s);
+  return ok;
 }
 
 }  // namespace
@@ -84,13 +85,13 @@ void MessageBox3(Screen& s, std::string_view title, std::string_view line1,
   ShowNotice(s, title, {line1, line2});
 }
 
-void ConfirmBox(Screen& s, std::string_view title, std::string_view text) {
-  ShowConfirm(s, title, {text});
+bool ConfirmBox(Screen& s, std::string_view title, std::string_view text) {
+  return ShowConfirm(s, title, {text});
 }
 
-void ConfirmBox3(Screen& s, std::string_view title, std::string_view line1,
+bool ConfirmBox3(Screen& s, std::string_view title, std::string_view line1,
                  std::string_view line2) {
-  ShowConfirm(s, title, {line1, line2});
+  return ShowConfirm(s, title, {line1, line2});
 }
 
 bool WaitOkCancel(Screen& s) {

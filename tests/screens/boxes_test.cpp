@@ -156,12 +156,13 @@ TEST_F(Kit, ConfirmAnswersByKey) {
       Harness run;
       FillBoxChars(run.program.screen);
       run.Press(c.keys);
-      run.program.kit.ConfirmResult = !c.want;
-      const bool ran_out = run.Run([three](Program& p) {
-        if (three) ConfirmBox3(p.screen, "T", "a", "b"); else ConfirmBox(p.screen, "QUIT", "Are you sure?");
+      bool answer = !c.want;
+      const bool ran_out = run.Run([three, &answer](Program& p) {
+        answer = three ? ConfirmBox3(p.screen, "T", "a", "b")
+                       : ConfirmBox(p.screen, "QUIT", "Are you sure?");
       });
       EXPECT_FALSE(ran_out) << ::testing::PrintToString(c.keys);
-      EXPECT_EQ(run.program.kit.ConfirmResult, c.want) << ::testing::PrintToString(c.keys);
+      EXPECT_EQ(answer, c.want) << ::testing::PrintToString(c.keys);
     }
   }
 }
