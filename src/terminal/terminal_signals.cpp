@@ -16,10 +16,11 @@ namespace {
 
 constexpr std::array kStopSignals = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-// The other signals that end the process by default; one that is being
-// ignored (SIGPIPE often is) stays ignored.
-constexpr std::array kFatalSignals = {SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
-                                      SIGPROF, SIGXCPU, SIGXFSZ, SIGPIPE};
+// The other signals that end the process by default (with the real-time
+// ones, below); one that is being ignored (SIGPIPE often is) stays ignored.
+constexpr std::array kFatalSignals = {SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
+                                      SIGXCPU, SIGXFSZ, SIGPIPE, SIGSYS, SIGTRAP,
+                                      SIGIO, SIGPWR, SIGSTKFLT};
 
 // What the handlers may touch: plain data set up before they can run.
 int g_write_fd = -1;
@@ -90,6 +91,7 @@ TerminalSignals::TerminalSignals() {
   Install(SIGWINCH, OnInputSignal, false);
   for (int sig : kCrashSignals) Install(sig, OnCrashSignal, false);
   for (int sig : kFatalSignals) Install(sig, OnCrashSignal, true);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) Install(sig, OnCrashSignal, true);
 }
 
 TerminalSignals::~TerminalSignals() {

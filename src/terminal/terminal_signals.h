@@ -7,7 +7,8 @@
 // same exit status the wait would give.
 // Crash signals (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) and every other
 // signal whose default action ends the process (SIGUSR1, SIGUSR2, SIGALRM,
-// SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPIPE) give the terminal back at
+// SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPIPE, SIGSYS, SIGTRAP, SIGIO,
+// SIGPWR, SIGSTKFLT and the real-time signals) give the terminal back at
 // once, with a saved terminal mode and one precomputed string, then take
 // their previous action.
 #pragma once

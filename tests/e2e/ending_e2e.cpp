@@ -86,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"Sigusr2", Sends(SIGUSR2), KilledBy(SIGUSR2)},
         Ending{"Sigalrm", Sends(SIGALRM), KilledBy(SIGALRM)},
         Ending{"Sigxcpu", Sends(SIGXCPU), KilledBy(SIGXCPU)},
+        Ending{"Sigtrap", Sends(SIGTRAP), KilledBy(SIGTRAP)},
+        Ending{"RealTimeSignal", Sends(SIGRTMIN + 1), KilledBy(SIGRTMIN + 1)},
         // A crash restores the terminal, then dies of its signal.
         Ending{"Abort", Sends(SIGABRT), KilledBy(SIGABRT)}),
     [](const auto& info) { return std::string(info.param.name); });
