@@ -1,5 +1,5 @@
 # The two commands of the README: `make run` and `make test`.
-.PHONY: run test build deps bench fuzz clean
+.PHONY: run test build deps bench fuzz lint clean
 
 JOBS ?= $(shell nproc)
 # CI turns warnings into errors.
@@ -19,6 +19,7 @@ test: deps
 	cmake --preset dev -DVX_WERROR=$(WERROR)
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev
+	JOBS=$(JOBS) scripts/lint.sh
 	cmake --preset asan -DVX_WERROR=$(WERROR)
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
@@ -34,6 +35,11 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	ctest --preset fuzz
+
+# clang-tidy over the sources changed since the lint rules last changed
+# (LINT_ALL=1: every source).
+lint: build
+	JOBS=$(JOBS) scripts/lint.sh
 
 clean:
 	rm -rf build
