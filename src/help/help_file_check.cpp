@@ -47,11 +47,10 @@ void CheckHelpTopics(os::TextFile& file, const std::array<int, kHelpTopicCount>&
       if (e.number() != os::err::InputPastEnd) throw;
     }
     if (!reads) {
-      throw os::DeviceError(
-          os::err::DeviceIO, file.name(),
-          "topic " + std::to_string(topic) +
-              "; the file must keep its CR LF line ends and its content as built",
-          "Help file does not match the program");
+      throw os::DeviceError(os::err::DeviceIO, file.name(),
+                            "topic " + std::to_string(topic) +
+                                "; the file must keep its CR LF line ends and its content as built",
+                            "Help file does not match the program");
     }
   }
 }

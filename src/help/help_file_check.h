@@ -15,8 +15,7 @@ namespace vx::help {
 // page reads from there: a title, a link line holding 0, 1-34 or 99, and
 // the end marker line. Raises a DeviceError naming the file and the first
 // topic that fails.
-void CheckHelpTopics(os::TextFile& file,
-                     const std::array<int, kHelpTopicCount>& offsets);
+void CheckHelpTopics(os::TextFile& file, const std::array<int, kHelpTopicCount>& offsets);
 
 // Checks VX100D.HLP in the current directory. A missing file is left to
 // the viewer, which reports it when it opens ("File not found").

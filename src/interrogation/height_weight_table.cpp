@@ -43,13 +43,15 @@ void ReadHeightWeightTable(KnowledgeBase& kb, os::TextFile& f) {
         if (!(v >= -32768 && v <= 32767)) Fault(f, line, "Number out of range");
         const int weight = static_cast<int>(RoundHalfEven(v / k));
         if (weight < 1 || weight > kHeaviestBound) {
-          Fault(f, line, "Weight " + std::to_string(weight) + " outside 1-" +
-                             std::to_string(kHeaviestBound));
+          Fault(
+              f, line,
+              "Weight " + std::to_string(weight) + " outside 1-" + std::to_string(kHeaviestBound));
         }
         kb.HeightWeightTable[g][b][k - 1] = weight;
         if (b == 1 && kb.HeightWeightTable[g][0][k - 1] > weight) {
-          Fault(f, line, "Highest weight " + std::to_string(weight) + " below lowest " +
-                             std::to_string(kb.HeightWeightTable[g][0][k - 1]));
+          Fault(f, line,
+                "Highest weight " + std::to_string(weight) + " below lowest " +
+                    std::to_string(kb.HeightWeightTable[g][0][k - 1]));
         }
       }
     }

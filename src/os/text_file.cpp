@@ -17,9 +17,7 @@ constexpr std::size_t kBlock = 4096;
 
 }  // namespace
 
-TextFile TextFile::Open(const std::string& name) {
-  return TextFile(name, {}, OpenDataFile(name));
-}
+TextFile TextFile::Open(const std::string& name) { return TextFile(name, {}, OpenDataFile(name)); }
 
 TextFile TextFile::FromBytes(std::string name, std::string bytes) {
   return TextFile(std::move(name), std::move(bytes), UniqueFd());
@@ -82,9 +80,7 @@ bool TextFile::TakeLineEnd() {
   return true;
 }
 
-bool TextFile::AtLineStart() {
-  return pos_ == 0 ? after_newline_ : bytes_[pos_ - 1] == '\n';
-}
+bool TextFile::AtLineStart() { return pos_ == 0 ? after_newline_ : bytes_[pos_ - 1] == '\n'; }
 
 std::string TextFile::ReadField() {
   while (Have(1) && bytes_[pos_] == ' ') ++pos_;
@@ -129,7 +125,9 @@ void TextFile::Seek(long position) {
     // Only what lies from the position on is read, in a byte or two
     // before it to tell whether the position starts a line.
     const off_t before = position > 1 ? static_cast<off_t>(position - 2) : 0;
-    if (::lseek(fd_.get(), before, SEEK_SET) < 0) throw DeviceError(ErrorNumberFromErrno(errno), name_);
+    if (::lseek(fd_.get(), before, SEEK_SET) < 0) {
+      throw DeviceError(ErrorNumberFromErrno(errno), name_);
+    }
     read_total_ = static_cast<std::size_t>(before);
     bytes_.clear();
     pos_ = 0;

@@ -46,7 +46,9 @@ class TextFile {
 
  private:
   TextFile(std::string name, std::string bytes, UniqueFd fd)
-      : name_(std::move(name)), bytes_(std::move(bytes)), fd_(std::move(fd)),
+      : name_(std::move(name)),
+        bytes_(std::move(bytes)),
+        fd_(std::move(fd)),
         at_eof_(fd_.get() < 0) {}
 
   // Whether `n` bytes from the read position are there, reading more of
@@ -61,14 +63,14 @@ class TextFile {
   void Advance(std::size_t n);
 
   std::string name_;
-  std::string bytes_;   // the bytes read and not yet dropped
+  std::string bytes_;    // the bytes read and not yet dropped
   std::size_t pos_ = 0;  // the read position within bytes_
   UniqueFd fd_;          // none for a file made of bytes
   bool at_eof_ = true;
   std::size_t read_total_ = 0;
   bool after_newline_ = true;  // the byte before bytes_[0] ends a line
-  int line_ = 1;       // the line the read position is on
-  int read_line_ = 1;  // the line of the last read
+  int line_ = 1;               // the line the read position is on
+  int read_line_ = 1;          // the line of the last read
 };
 
 }  // namespace vx::os
