@@ -41,8 +41,13 @@ void PrintHelpPage(screen::Screen& s, os::Printer* printer) {
     // second one comes up over them once they are printed.
     if (row == 10) screen::CloseTransientBox(s);
     if (row == 13) screen::TransientBox(s, "One moment, please...");
-    ThePrinter(printer).SendLine(RowText(s, row));
+    const std::string line = RowText(s, row);
+    // The printer may keep the program waiting: the notices must be on
+    // the terminal meanwhile, not only in the console.
+    s.keyboard.ShowScreen();
+    ThePrinter(printer).SendLine(line);
   }
+  s.keyboard.ShowScreen();
   ThePrinter(printer).SendFormFeed();
   screen::CloseTransientBox(s);
   screen::TransientBox(s, "Done!");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "interrogation/built_in_lists.h"
+#include "interrogation/height_weight_table.h"
 #include "interrogation/node_graph.h"
 #include "interrogation/pair_table.h"
 #include "os/device_error.h"
@@ -20,19 +21,6 @@ std::string LineDetail(int line) { return "line " + std::to_string(line); }
 // A fault in a data file's contents ends start-up like a missing file does.
 [[noreturn]] void DataFault(const std::string& file, int line, const std::string& message) {
   throw DeviceError(err::DeviceIO, file, LineDetail(line), message);
-}
-
-void ReadHeightWeightTable(KnowledgeBase& kb, os::TextFile& f) {
-  for (int g = 1; g >= 0; --g) {
-    for (int b = 0; b <= 1; ++b) {
-      for (int k = 1; k <= 15; ++k) {
-        const double v = RoundHalfEven(FieldValue(f.ReadField()));
-        // The table holds 16-bit numbers; a larger field is no weight.
-        if (!(v >= -32768 && v <= 32767)) DataFault(f.name(), f.line(), "Number out of range");
-        kb.HeightWeightTable[g][b][k - 1] = static_cast<int>(RoundHalfEven(v / k));
-      }
-    }
-  }
 }
 
 // Reads lines 1..count into table[1..count]. Coded text may not hold the

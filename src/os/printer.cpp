@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,21 +68,46 @@ void WriteAll(int fd, std::string_view data) {
 
 using Clock = std::chrono::steady_clock;
 
-// Reads `fd` to its end, keeping the first few kilobytes; false when the
-// deadline passed first.
-bool ReadAllBefore(int fd, Clock::time_point deadline, std::string& out) {
+// Waits for the spooler process to end, collecting the first few
+// kilobytes of what it says on `errors`; false when the deadline passed
+// first. The process is watched, not the pipe: a background child that
+// it left holding the pipe open does not keep a finished job waiting.
+// Without a process descriptor (an old kernel) the end of the pipe is
+// taken for the end of the process.
+bool WaitForEndBefore(pid_t pid, int errors, Clock::time_point deadline, std::string& out,
+                      int& status) {
+  const UniqueFd process(static_cast<int>(syscall(SYS_pidfd_open, pid, 0)));
   char buffer[512];
+  pollfd watched[2] = {{process.get(), POLLIN, 0}, {errors, POLLIN, 0}};
   for (;;) {
+    const bool ended = watched[0].fd >= 0 ? (watched[0].revents & POLLIN) != 0
+                                          : watched[1].fd < 0;
+    if (ended) {
+      while (waitpid(pid, &status, 0) < 0) {
+        if (errno == EINTR) continue;
+        status = -1;  // no status to be had: taken for a failure
+        return true;
+      }
+      // What it said last is already in the pipe; take it without waiting.
+      if (watched[1].fd >= 0 && fcntl(errors, F_SETFL, O_NONBLOCK) == 0) {
+        ssize_t n;
+        while ((n = read(errors, buffer, sizeof buffer)) > 0 && out.size() < 4096) {
+          out.append(buffer, static_cast<std::size_t>(n));
+        }
+      }
+      return true;
+    }
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) return false;
-    pollfd waiting{fd, POLLIN, 0};
-    const int ready = poll(&waiting, 1, static_cast<int>(left.count()));
+    const int ready = poll(watched, 2, static_cast<int>(left.count()));
     if (ready < 0 && errno == EINTR) continue;
     if (ready == 0) return false;
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (n <= 0) return true;
-    if (out.size() < 4096) out.append(buffer, static_cast<std::size_t>(n));
+    if (watched[1].revents & (POLLIN | POLLHUP | POLLERR)) {
+      const ssize_t n = read(errors, buffer, sizeof buffer);
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      if (n <= 0) watched[1].fd = -1;  // the pipe ended; poll skips it now
+      else if (out.size() < 4096) out.append(buffer, static_cast<std::size_t>(n));
+    }
   }
 }
 
@@ -126,16 +152,12 @@ void Submit(std::vector<std::string> command, const std::string& job,
   WriteAll(input.write.get(), job);
   input.write.reset();
   std::string message;
-  if (!ReadAllBefore(errors.read.get(), deadline, message)) {
+  int status = 0;
+  if (!WaitForEndBefore(pid, errors.read.get(), deadline, message, status)) {
     kill(pid, SIGKILL);
     while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
     }
     throw DeviceError(err::DeviceTimeout, command[0]);
-  }
-
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) throw DeviceError(err::DeviceFault, command[0]);
   }
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
   // A shell-style 127 is a command that could not be run at all.

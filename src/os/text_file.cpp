@@ -1,42 +1,59 @@
 #include "os/text_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
+#include "os/data_file_open.h"
 #include "os/device_error.h"
-#include "os/unique_fd.h"
 
 namespace vx::os {
 
-TextFile TextFile::Open(const std::string& name) {
-  if (name.empty()) throw DeviceError(err::BadFileName, name);
-  UniqueFd fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) throw DeviceError(ErrorNumberFromErrno(errno), name);
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) throw DeviceError(ErrorNumberFromErrno(errno), name);
-  if (S_ISDIR(info.st_mode)) throw DeviceError(err::PathAccess, name);
+namespace {
 
-  std::string bytes;
-  if (S_ISREG(info.st_mode)) bytes.reserve(static_cast<std::size_t>(info.st_size));
-  char buffer[16384];
-  for (;;) {
-    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw DeviceError(ErrorNumberFromErrno(errno), name);
-    }
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  return TextFile(name, std::move(bytes));
-}
+constexpr std::size_t kBlock = 4096;
+
+}  // namespace
+
+TextFile TextFile::Open(const std::string& name) { return TextFile(name, {}, OpenDataFile(name)); }
 
 TextFile TextFile::FromBytes(std::string name, std::string bytes) {
-  return TextFile(std::move(name), std::move(bytes));
+  return TextFile(std::move(name), std::move(bytes), UniqueFd());
+}
+
+bool TextFile::ReadMore() {
+  if (at_eof_) return false;
+  // Bytes already passed are dropped, so memory stays a few blocks.
+  if (pos_ >= kBlock) {
+    after_newline_ = bytes_[pos_ - 1] == '\n';
+    bytes_.erase(0, pos_);
+    pos_ = 0;
+  }
+  char buffer[kBlock];
+  for (;;) {
+    const ssize_t n = ::read(fd_.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw DeviceError(ErrorNumberFromErrno(errno), name_);
+    if (n == 0) {
+      at_eof_ = true;
+      return false;
+    }
+    read_total_ += static_cast<std::size_t>(n);  // the file offset
+    // The size was checked on opening; a file that grows past it since
+    // is refused all the same.
+    if (read_total_ > kDataFileLimit) ThrowDataFileTooLarge(name_);
+    bytes_.append(buffer, static_cast<std::size_t>(n));
+    return true;
+  }
+}
+
+bool TextFile::Have(std::size_t n) {
+  while (bytes_.size() - pos_ < n) {
+    if (!ReadMore()) return false;
+  }
+  return true;
 }
 
 void TextFile::RequireMore() {
@@ -51,10 +68,10 @@ void TextFile::Advance(std::size_t n) {
   pos_ = end;
 }
 
-bool TextFile::AtLineEnd() const {
-  return pos_ < bytes_.size() &&
-         (bytes_[pos_] == '\n' ||
-          (bytes_[pos_] == '\r' && pos_ + 1 < bytes_.size() && bytes_[pos_ + 1] == '\n'));
+bool TextFile::AtLineEnd() {
+  if (!Have(1)) return false;
+  if (bytes_[pos_] == '\n') return true;
+  return bytes_[pos_] == '\r' && Have(2) && bytes_[pos_ + 1] == '\n';
 }
 
 bool TextFile::TakeLineEnd() {
@@ -63,19 +80,21 @@ bool TextFile::TakeLineEnd() {
   return true;
 }
 
+bool TextFile::AtLineStart() { return pos_ == 0 ? after_newline_ : bytes_[pos_ - 1] == '\n'; }
+
 std::string TextFile::ReadField() {
-  while (pos_ < bytes_.size() && bytes_[pos_] == ' ') ++pos_;
+  while (Have(1) && bytes_[pos_] == ' ') ++pos_;
   RequireMore();
   std::string field;
   const bool quoted = bytes_[pos_] == '"';
   if (quoted) {
     ++pos_;
-    while (pos_ < bytes_.size() && bytes_[pos_] != '"' && !AtLineEnd()) field += bytes_[pos_++];
-    if (pos_ < bytes_.size() && bytes_[pos_] == '"') ++pos_;
+    while (Have(1) && bytes_[pos_] != '"' && !AtLineEnd()) field += bytes_[pos_++];
+    if (Have(1) && bytes_[pos_] == '"') ++pos_;
   }
   // Unquoted text runs to the comma or the line end; after a closing quote
   // the rest up to there is dropped.
-  while (pos_ < bytes_.size()) {
+  while (Have(1)) {
     if (bytes_[pos_] == ',') {
       ++pos_;
       break;
@@ -90,7 +109,7 @@ std::string TextFile::ReadField() {
 std::string TextFile::ReadLine() {
   RequireMore();
   std::string line;
-  while (pos_ < bytes_.size() && !TakeLineEnd()) line += bytes_[pos_++];
+  while (Have(1) && !TakeLineEnd()) line += bytes_[pos_++];
   return line;
 }
 
@@ -98,13 +117,30 @@ void TextFile::Seek(long position) {
   if (position < 1) {
     throw DeviceError(err::BadRecordNumber, name_, "position " + std::to_string(position));
   }
-  pos_ = 0;
   line_ = 1;
-  Advance(static_cast<std::size_t>(position - 1));
+  if (fd_.get() < 0) {
+    pos_ = 0;
+    Advance(static_cast<std::size_t>(position - 1));
+  } else {
+    // Only what lies from the position on is read, in a byte or two
+    // before it to tell whether the position starts a line.
+    const off_t before = position > 1 ? static_cast<off_t>(position - 2) : 0;
+    if (::lseek(fd_.get(), before, SEEK_SET) < 0) {
+      throw DeviceError(ErrorNumberFromErrno(errno), name_);
+    }
+    read_total_ = static_cast<std::size_t>(before);
+    bytes_.clear();
+    pos_ = 0;
+    at_eof_ = false;
+    after_newline_ = true;
+    if (position > 1 && Have(1)) ++pos_;
+  }
   read_line_ = line_;
 }
 
 void TextFile::Close() {
+  fd_.reset();
+  at_eof_ = true;
   bytes_.clear();
   bytes_.shrink_to_fit();
   pos_ = 0;

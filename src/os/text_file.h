@@ -1,20 +1,23 @@
 // A text file opened for sequential reading: fields, whole lines and moves
 // to a byte position. The bytes are code page 437 and pass through
 // untouched. Every failure raises a DeviceError carrying the file's name:
-// 53 for a missing file, 76 for a missing path, 75 for no access, 57 for
-// an I/O error, 62 for reading past the end, 63 for a position below 1.
+// 53 for a missing file, 76 for a missing path, 75 for no access or for
+// anything but a regular file, 57 for an I/O error or a file over 1 MiB,
+// 62 for reading past the end, 63 for a position below 1.
 #pragma once
 
 #include <cstddef>
 #include <string>
+
+#include "os/unique_fd.h"
 
 namespace vx::os {
 
 class TextFile {
  public:
   // Opens a file by name (a bare name opens it in the current directory).
-  // The file is small (the data and help files are a few kilobytes), so it
-  // is read whole here and the reads below work from memory.
+  // The file is read in small blocks as far as the reads below go: a
+  // move to a position reads nothing before it.
   static TextFile Open(const std::string& name);
   // A file made of the given bytes, for the tools, tests and fuzzing.
   static TextFile FromBytes(std::string name, std::string bytes);
@@ -29,30 +32,45 @@ class TextFile {
   // Moves to a 1-based byte position; a position past the end leaves the
   // file at its end.
   void Seek(long position);
-  bool AtEnd() const { return pos_ >= bytes_.size(); }
+  bool AtEnd() { return !Have(1); }
+  // The byte just before the read position, or nothing at the start of
+  // the file (whether the position starts a line).
+  bool AtLineStart();
   void Close();
 
   const std::string& name() const { return name_; }
   // The 1-based line at which the last read started (or failed): the line
-  // number a report about the file names.
+  // number a report about the file names. In a file opened by name, lines
+  // after a Seek are counted from the position moved to.
   int line() const { return read_line_; }
 
  private:
-  TextFile(std::string name, std::string bytes)
-      : name_(std::move(name)), bytes_(std::move(bytes)) {}
+  TextFile(std::string name, std::string bytes, UniqueFd fd)
+      : name_(std::move(name)),
+        bytes_(std::move(bytes)),
+        fd_(std::move(fd)),
+        at_eof_(fd_.get() < 0) {}
 
+  // Whether `n` bytes from the read position are there, reading more of
+  // the file as needed.
+  bool Have(std::size_t n);
+  bool ReadMore();
   // Raises error 62 at the end of the file.
   void RequireMore();
-  bool AtLineEnd() const;
+  bool AtLineEnd();
   // Consumes a line end (CR LF or LF) at the read position, if one is there.
   bool TakeLineEnd();
   void Advance(std::size_t n);
 
   std::string name_;
-  std::string bytes_;
-  std::size_t pos_ = 0;
-  int line_ = 1;       // the line the read position is on
-  int read_line_ = 1;  // the line of the last read
+  std::string bytes_;    // the bytes read and not yet dropped
+  std::size_t pos_ = 0;  // the read position within bytes_
+  UniqueFd fd_;          // none for a file made of bytes
+  bool at_eof_ = true;
+  std::size_t read_total_ = 0;
+  bool after_newline_ = true;  // the byte before bytes_[0] ends a line
+  int line_ = 1;               // the line the read position is on
+  int read_line_ = 1;          // the line of the last read
 };
 
 }  // namespace vx::os

@@ -3,6 +3,7 @@
 #include "profile/subject_profile.h"
 #include "screen/boxes.h"
 #include "screen/menu_box.h"
+#include "shell/error_trap.h"
 #include "shell/main_menu_ops.h"
 #include "shell/program.h"
 #include "shell/program_run.h"
@@ -34,10 +35,13 @@ void RunDosShell(Program& p) {
     // The interpreter ran as a process of its own and cannot have moved
     // this one; the start directory is made current again all the same.
     p.system.ChangeDirectory(p.shell.ProgramDir);
-  } catch (const os::DeviceError&) {
-    // The error is reported over the program's own frame, not the shell's.
+  } catch (const os::DeviceError& e) {
+    // A shell that cannot start, or a start directory gone meanwhile,
+    // must not end the session: the error is shown over the program's
+    // own frame, with the profile kept, and MAIN comes back.
     RedrawFrame(p);
-    throw;
+    ShowErrorBox(p, e.number());
+    return;
   }
   RedrawFrame(p);
 }

@@ -10,6 +10,10 @@ namespace vx::shell {
 
 void ReportError(Program& p, int error_number) {
   screen::ClearRows3to24(p.screen);
+  ShowErrorBox(p, error_number);
+}
+
+void ShowErrorBox(Program& p, int error_number) {
   p.keyboard.Bell();
   screen::MessageBox(p.screen, "ERROR", os::ErrorMessage(error_number));
 }

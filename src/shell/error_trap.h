@@ -12,4 +12,8 @@ namespace vx::shell {
 // error number; the caller then resumes at the TOP head.
 void ReportError(Program& p, int error_number);
 
+// Sounds the bell and shows the "ERROR" box with the message for the
+// error number over the screen as it stands; it waits for a key.
+void ShowErrorBox(Program& p, int error_number);
+
 }  // namespace vx::shell

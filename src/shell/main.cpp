@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "os/device_error.h"
+#include "os/error_output.h"
 #include "os/printer.h"
 #include "os/system.h"
 #include "shell/command_line.h"
@@ -39,8 +40,8 @@ int main(int argc, char** argv) {
   const shell::CommandLine command_line = shell::ParseCommandLine(argc, argv);
   switch (command_line.action) {
     case shell::CommandLine::Action::BadUsage:
-      std::fprintf(stderr, "velthorix: %s\n%s", command_line.error.c_str(),
-                   shell::UsageText().c_str());
+      os::ReportOnStandardError(command_line.error);
+      std::fputs(shell::UsageText().c_str(), stderr);
       return 2;
     case shell::CommandLine::Action::Report:
       return shell::PrintReport(command_line.report_file, command_line.last, std::cout, std::cerr);
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
       break;
   }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::fprintf(stderr, "velthorix: standard input and output must be a terminal\n");
+    os::ReportOnStandardError("standard input and output must be a terminal");
     return 1;
   }
   // Every object that holds the terminal lives inside the try block, so
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
     shell::RunProgram(program);
     terminal.Present(console);
   } catch (const os::DeviceError& e) {
-    std::fprintf(stderr, "velthorix: %s\n", e.what());
+    os::ReportOnStandardError(os::FatalReportText(e));
     return 2;
   } catch (const terminal::TerminationRequested& e) {
     return 128 + e.signal_number();
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     // Anything else (an unknown terminal type, say) is reported once the
     // terminal is given back, instead of aborting with it still taken.
-    std::fprintf(stderr, "velthorix: %s\n", e.what());
+    os::ReportOnStandardError(e.what());
     return 1;
   }
   return 0;

@@ -8,8 +8,10 @@
 namespace vx::shell {
 
 void OpenHelp(Program& p, int topic, int quit_flag) {
-  p.system.ChangeDirectory(p.shell.ProgramDir);
+  // Armed first: a start directory removed meanwhile (from the DOS shell)
+  // is reported like a missing help file, not the end of the program.
   p.shell.ErrorTrapArmed = true;
+  p.system.ChangeDirectory(p.shell.ProgramDir);
   help::ShowHelp(p.screen, p.help, p.printer, topic, quit_flag);
   profile::RestoreSubjectLine(p.screen, p.profile);
 }

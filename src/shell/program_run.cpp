@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "help/help_file_check.h"
 #include "help/help_topic_offsets.h"
 #include "interrogation/knowledge_edition.h"
 #include "interrogation/load_knowledge.h"
@@ -38,6 +39,7 @@ void StartUp(Program& p) {
   interrogation::LoadKnowledgeBase(p.knowledge.Knowledge);
   p.knowledge.KnowledgeEdition = interrogation::KnowledgeEdition(p.shell.ProgramDir);
   p.help.HelpTopicOffsets = help::kHelpTopicOffsets;
+  help::CheckHelpFile(p.help.HelpTopicOffsets);
   screen::FillBoxChars(p.screen);
   screen::NormalVideo(p.screen);
   p.console.ResetWindow();

@@ -4,6 +4,7 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <array>
@@ -70,6 +71,10 @@ void CursesPainter::Open(UndoSteps& undo) {
   undo.push_back([] { echo(); });
   nonl();    // CR stays 13
   undo.push_back([] { nl(); });
+  // Ctrl-S and Ctrl-Q are keys like any other: output is never frozen,
+  // so a signal can always end the program. endwin puts the flow
+  // control back with the rest of the terminal's mode.
+  TurnOffFlowControl();
   keypad(stdscr, FALSE);
   typeahead(-1);
   SetCursorShown(0);
@@ -174,6 +179,18 @@ void CursesPainter::SetCursorShown(int shown) {
   if (shown == cursor_shown_) return;
   curs_set(shown);
   cursor_shown_ = shown;
+}
+
+void CursesPainter::TurnOffFlowControl() {
+  termios mode{};
+  if (tcgetattr(STDIN_FILENO, &mode) != 0) return;
+  mode.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+  if (tcsetattr(STDIN_FILENO, TCSANOW, &mode) != 0) return;
+  def_prog_mode();  // curses' own copy of the mode keeps the change
+}
+
+bool CursesPainter::ShowsSizeNotice() const {
+  return open() && !suspended_ && VisibleRows(LINES, COLS) == 0;
 }
 
 void CursesPainter::PaintNotice(int lines, int columns) {

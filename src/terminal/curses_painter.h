@@ -37,6 +37,9 @@ class CursesPainter {
   void Suspend();
   void Resume();
   bool suspended() const { return suspended_; }
+  // Whether the terminal is too small and shows the size notice instead
+  // of the screen.
+  bool ShowsSizeNotice() const;
 
   // The bytes that give the terminal its normal screen back.
   std::string RestoreString() const;
@@ -56,6 +59,7 @@ class CursesPainter {
   void PutCell(int row, int column, Cell cell);
   short PairFor(const CellStyle& style);
   void SetCursorShown(int shown);
+  void TurnOffFlowControl();
   void TranscribeForChild() const;
 
   SCREEN* screen_ = nullptr;

@@ -3,6 +3,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -72,7 +74,21 @@ void CursesTerminal::Present(const Console& console) {
 std::optional<Key> CursesTerminal::NextKey(std::optional<std::chrono::milliseconds> timeout) {
   if (!state_->painter.open()) state_->Start();
   CursesPainter& painter = state_->painter;
-  return state_->reader->Next(timeout, [&painter] { painter.Resized(); });
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = timeout ? std::optional(Clock::now() + *timeout) : std::nullopt;
+  for (;;) {
+    std::optional<std::chrono::milliseconds> left;
+    if (deadline) {
+      left = std::max(std::chrono::milliseconds(0),
+                      std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()));
+    }
+    std::optional<Key> key = state_->reader->Next(left, [&painter] { painter.Resized(); });
+    // Keys typed while the size notice hides the screen would act on
+    // questions nobody has seen: they are dropped (Ctrl-C is a signal and
+    // still ends the program).
+    if (key && painter.ShowsSizeNotice()) continue;
+    return key;
+  }
 }
 
 void CursesTerminal::Bell() {
@@ -84,6 +100,8 @@ void CursesTerminal::Suspend() {
   State& s = *state_;
   if (!s.painter.open() || s.painter.suspended()) return;
   s.signals->DisarmCrashRestore();
+  // The child owns the terminal; a termination request waits for it.
+  s.signals->DeferStops(true);
   s.painter.Suspend();
 }
 
@@ -92,6 +110,7 @@ void CursesTerminal::Resume() {
   if (!s.painter.open() || !s.painter.suspended()) return;
   s.painter.Resume();
   s.ArmCrashRestore();
+  s.signals->DeferStops(false);
 }
 
 }  // namespace vx::terminal

@@ -63,7 +63,11 @@ std::optional<Key> KeyReader::Next(std::optional<std::chrono::milliseconds> time
       poll_ms = static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count()));
     }
     pollfd fds[2] = {{fd_, POLLIN, 0}, {signals_ ? signals_->fd() : -1, POLLIN, 0}};
+    // Here a termination signal is read from the pipe and unwinds the
+    // program; anywhere else it ends the process from its handler.
+    if (signals_) signals_->DeferStops(true);
     const int ready = poll(fds, signals_ ? 2 : 1, poll_ms);
+    if (signals_) signals_->DeferStops(false);
     if (ready < 0) {
       if (errno == EINTR) continue;
       throw TerminalGone(std::string("waiting for the terminal failed: ") + std::strerror(errno));

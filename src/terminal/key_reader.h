@@ -30,8 +30,8 @@ class KeyReader {
 
   // The next key, waiting for it at most `timeout` (for ever without one);
   // nothing when the time ran out first. `on_resize` runs for each resize
-  // that arrives meanwhile. Throws TerminationRequested for SIGINT, SIGTERM
-  // or SIGHUP and TerminalGone when the input ends or fails.
+  // that arrives meanwhile. Throws TerminationRequested for SIGINT, SIGQUIT,
+  // SIGTERM or SIGHUP and TerminalGone when the input ends or fails.
   std::optional<Key> Next(std::optional<std::chrono::milliseconds> timeout,
                           const std::function<void()>& on_resize = {});
 

@@ -34,6 +34,9 @@ class Keyboard {
   bool f1_enabled() const { return f1_enabled_; }
 
   void Bell() { terminal_.Bell(); }
+  // Brings the terminal up to date with the console, for a wait that is
+  // not a wait for a key (the printer).
+  void ShowScreen() { terminal_.Present(console_); }
 
   // Shows the screen as it stands, then hands the terminal to a child
   // program for as long as `child` runs and takes it back afterwards,

@@ -14,20 +14,41 @@ namespace vx::terminal {
 
 namespace {
 
-constexpr std::array kInputSignals = {SIGINT, SIGTERM, SIGHUP, SIGWINCH};
+constexpr std::array kStopSignals = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// The other signals that end the process by default (with the real-time
+// ones, below); one that is being ignored (SIGPIPE often is) stays ignored.
+constexpr std::array kFatalSignals = {SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
+                                      SIGXCPU, SIGXFSZ, SIGPIPE, SIGSYS, SIGTRAP,
+                                      SIGIO, SIGPWR, SIGSTKFLT};
 
 // What the handlers may touch: plain data set up before they can run.
 int g_write_fd = -1;
 volatile std::sig_atomic_t g_crash_armed = 0;
+volatile std::sig_atomic_t g_stops_deferred = 0;
 termios g_crash_mode{};
 char g_crash_bytes[256];
 std::size_t g_crash_length = 0;
 struct sigaction g_previous[NSIG];
 bool g_installed[NSIG];
 
+// Gives the terminal back with async-signal-safe calls only.
+void RestoreFromHandler() {
+  if (g_crash_armed) {
+    g_crash_armed = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &g_crash_mode);
+    [[maybe_unused]] const auto n = write(STDOUT_FILENO, g_crash_bytes, g_crash_length);
+  }
+}
+
 void OnInputSignal(int sig) {
   const int saved = errno;
+  if (sig != SIGWINCH && !g_stops_deferred) {
+    // Nothing polls the pipe now, and the call the program is blocked in
+    // would be restarted: stop here, as the key wait would have.
+    RestoreFromHandler();
+    _exit(128 + sig);
+  }
   const unsigned char byte = static_cast<unsigned char>(sig);
   // The write end never blocks; a full pipe already holds a wake-up.
   [[maybe_unused]] const auto n = write(g_write_fd, &byte, 1);
@@ -35,11 +56,7 @@ void OnInputSignal(int sig) {
 }
 
 void OnCrashSignal(int sig) {
-  if (g_crash_armed) {
-    g_crash_armed = 0;
-    tcsetattr(STDIN_FILENO, TCSANOW, &g_crash_mode);
-    [[maybe_unused]] const auto n = write(STDOUT_FILENO, g_crash_bytes, g_crash_length);
-  }
+  RestoreFromHandler();
   // Back to what was there before (the default: end with a core), and
   // again: the signal is blocked until this handler returns, then acts.
   struct sigaction previous = g_previous[sig];
@@ -70,12 +87,16 @@ TerminalSignals::TerminalSignals() {
   }
   read_fd_ = fds[0];
   g_write_fd = fds[1];
-  for (int sig : kInputSignals) Install(sig, OnInputSignal, sig != SIGWINCH);
+  for (int sig : kStopSignals) Install(sig, OnInputSignal, true);
+  Install(SIGWINCH, OnInputSignal, false);
   for (int sig : kCrashSignals) Install(sig, OnCrashSignal, false);
+  for (int sig : kFatalSignals) Install(sig, OnCrashSignal, true);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) Install(sig, OnCrashSignal, true);
 }
 
 TerminalSignals::~TerminalSignals() {
   DisarmCrashRestore();
+  g_stops_deferred = 0;
   for (int sig = 1; sig < NSIG; ++sig) {
     if (g_installed[sig]) sigaction(sig, &g_previous[sig], nullptr);
     g_installed[sig] = false;
@@ -105,5 +126,7 @@ void TerminalSignals::ArmCrashRestore(const termios& mode, const std::string& re
 }
 
 void TerminalSignals::DisarmCrashRestore() { g_crash_armed = 0; }
+
+void TerminalSignals::DeferStops(bool deferred) { g_stops_deferred = deferred ? 1 : 0; }
 
 }  // namespace vx::terminal

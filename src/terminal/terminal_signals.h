@@ -1,9 +1,16 @@
 // Signals while the program holds the terminal. Termination signals
-// (SIGINT, SIGTERM, SIGHUP) and resizes (SIGWINCH) are input: their
-// handlers only write the signal's number to a pipe, which the key wait
-// polls beside the keyboard. Crash signals (SIGSEGV, SIGBUS, SIGFPE,
-// SIGILL, SIGABRT) give the terminal back at once, with a saved terminal
-// mode and one precomputed string, then take their previous action.
+// (SIGINT, SIGQUIT, SIGTERM, SIGHUP) and resizes (SIGWINCH) are input:
+// their handlers write the signal's number to a pipe, which the key wait
+// polls beside the keyboard. A termination signal that arrives while the
+// program is not in that wait (it may be blocked in a file, a device or
+// the print spooler) ends the process from the handler itself, with the
+// same exit status the wait would give.
+// Crash signals (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) and every other
+// signal whose default action ends the process (SIGUSR1, SIGUSR2, SIGALRM,
+// SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPIPE, SIGSYS, SIGTRAP, SIGIO,
+// SIGPWR, SIGSTKFLT and the real-time signals) give the terminal back at
+// once, with a saved terminal mode and one precomputed string, then take
+// their previous action.
 #pragma once
 
 #include <termios.h>
@@ -32,6 +39,11 @@ class TerminalSignals {
   // terminal is given back (the command shell) and at the end.
   void ArmCrashRestore(const termios& mode, const std::string& restore);
   void DisarmCrashRestore();
+
+  // While stops are deferred (the key wait, a child holding the terminal)
+  // a termination signal is only queued on the pipe; otherwise its
+  // handler restores the terminal and ends the process at once.
+  void DeferStops(bool deferred);
 
  private:
   int read_fd_ = -1;

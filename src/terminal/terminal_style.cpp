@@ -96,8 +96,11 @@ std::vector<std::string> SizeNotice(int columns, int lines) {
       "Velthorix", "needs", "a", "terminal", "of", "at", "least",
       std::to_string(kColumns) + " x " + std::to_string(kMinimumLines),
       "characters;", "this", "one", "is",
+      std::to_string(columns) + " x " + std::to_string(lines) + ";",
+      // Nothing typed reaches the hidden screen meanwhile.
+      "keys", "are", "ignored", "until", "the", "terminal", "is", "large", "enough."
       // clang-format on
-      std::to_string(columns) + " x " + std::to_string(lines) + "."};
+  };
   std::vector<std::string> out;
   std::string line;
   for (const auto& w : words) {

@@ -43,6 +43,7 @@ inline constexpr int kMinimumLines = 24;
 
 // The notice shown on a terminal too small for the screen, broken into
 // lines of at most `columns` characters (sizes are never broken apart).
+// The keys typed while it shows are dropped, and it says so.
 std::vector<std::string> SizeNotice(int columns, int lines);
 
 }  // namespace vx::terminal

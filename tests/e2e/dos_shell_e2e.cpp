@@ -151,5 +151,72 @@ TEST(DosShell, RealShellLeftByExitAfterCtrlCAndCtrlZ) {
   }
 }
 
+struct FailingShell {
+  const char* name;
+  std::string shell;  // SHELL; "@" stands for the case's own directory
+  const char* message;
+  bool start_gone = false;
+};
+
+class ShellFailure : public ::testing::TestWithParam<FailingShell> {};
+
+// A shell that cannot start, or a start directory gone when it ends,
+// shows the error over the program's own screen; the session goes on
+// from MAIN with the profile in memory.
+TEST_P(ShellFailure, ShowsTheErrorThenMain) {
+  const auto& c = GetParam();
+  char pattern[] = "/tmp/vx-e2e-shell-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string own(pattern);
+  std::ofstream(own + "/not-executable") << "#!/bin/sh\nexit 0\n";
+  std::ofstream(own + "/removes-start") << "#!/bin/sh\nrm -rf \"$PWD\"\nexit 0\n";
+  chmod((own + "/removes-start").c_str(), 0755);
+  std::string shell = c.shell;
+  if (shell.starts_with("@")) shell = own + shell.substr(1);
+  ScopedShell scoped(shell);
+
+  PtySession s;
+  ASSERT_TRUE(PassIntro(s));
+  s.Send("21");
+  s.Send("John Smith\r1980\r70\r150\rm\x1bOP");
+  ASSERT_TRUE(ShowsRows(s, 2, {SubjectRow(" SUBJECT: JOHN SMITH ")}));
+  s.Send("\x1b");
+  ASSERT_TRUE(ShowsRows(s, 5, TopMenu()));
+  s.Send("13");
+  EXPECT_TRUE(ShowsText(s, "ERROR"));
+  EXPECT_TRUE(ShowsText(s, c.message));
+  EXPECT_TRUE(ShowsRows(s, 1, {screens::TitleRow(), SubjectRow(" SUBJECT: JOHN SMITH ")}));
+  EXPECT_TRUE(s.alternate_screen());
+  s.Send(" ");
+  EXPECT_TRUE(ShowsRows(s, 5, MainOverTop()));
+  EXPECT_TRUE(ShowsRows(s, 2, {SubjectRow(" SUBJECT: JOHN SMITH ")}));
+  EXPECT_TRUE(ShowsColours(s, 25, {"R"}));
+  EXPECT_FALSE(s.in_shell_mode());
+
+  // Help, which needs the start directory, says so and leads to TOP.
+  s.Send("2");
+  if (c.start_gone) {
+    EXPECT_TRUE(ShowsText(s, "Path not found"));
+    s.Send(" ");
+    EXPECT_TRUE(ShowsRows(s, 5, TopMenu()));
+    s.Send("\x1b");
+  } else {
+    EXPECT_TRUE(ShowsText(s, "<Q>uit"));
+    s.Send("Q\x1b\x1b");
+  }
+  ASSERT_TRUE(ShowsText(s, "Are you sure?"));
+  s.Send("O");
+  EXPECT_TRUE(EndsWith(s, Exited(0)));
+  std::filesystem::remove_all(own);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shells, ShellFailure,
+    ::testing::Values(FailingShell{"Missing", "@/no-such-shell", "File not found"},
+                      FailingShell{"Directory", "@", "Path/file access error"},
+                      FailingShell{"NotExecutable", "@/not-executable", "Path/file access error"},
+                      FailingShell{"StartDirectoryGone", "@/removes-start", "Path not found", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace vx::e2e

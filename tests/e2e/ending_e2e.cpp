@@ -1,5 +1,6 @@
 // Every way the program ends gives the terminal back as it found it.
 #include <csignal>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -7,41 +8,88 @@
 #include "pty_session.h"
 #include "screen_assertions.h"
 #include "screens.h"
+#include "stand_in_spooler.h"
 
 namespace vx::e2e {
 namespace {
 
 struct Ending {
   const char* name;
-  int signal_number;    // sent with kill(), or
-  const char* typed;    // typed on the terminal
+  // What ends the program, done once the TOP menu shows.
+  std::function<void(PtySession&)> act;
   ExitStatus expected;
+  const char* spooler = "";  // the body of a stand-in `lp` meanwhile
 };
+
+std::function<void(PtySession&)> Sends(int signal_number) {
+  return [=](PtySession& s) { s.Signal(signal_number); };
+}
+
+std::function<void(PtySession&)> Types(const char* keys) {
+  return [=](PtySession& s) { s.Send(keys); };
+}
+
+// Ctrl-S would stop the terminal's output where flow control is on; the
+// program keeps it off, so the signal's restore reaches the terminal.
+void SigintAfterCtrlS(PtySession& s) {
+  s.Send("\x13");
+  s.Settle();
+  s.Signal(SIGINT);
+}
+
+// A page goes to a spooler that does not finish: the program waits in a
+// system call, not for a key, when SIGTERM comes.
+void SigtermWhileWaitingOnTheSpooler(PtySession& s) {
+  s.Send("43");
+  ASSERT_TRUE(ShowsText(s, "The help index"));
+  s.Send("P");
+  ASSERT_TRUE(ShowsText(s, "Prepare printer."));
+  s.Send("O");
+  ASSERT_TRUE(ShowsText(s, "One moment, please..."));
+  s.Signal(SIGTERM);
+}
 
 class EndedBy : public ::testing::TestWithParam<Ending> {};
 
 TEST_P(EndedBy, RestoresTheTerminal) {
   const auto& e = GetParam();
+  StandInSpooler lp(e.spooler);
   PtySession s;
   ASSERT_TRUE(PassIntro(s));
   ASSERT_TRUE(ShowsRows(s, 5, screens::TopMenu()));
   ASSERT_TRUE(s.alternate_screen());
-  if (e.typed) s.Send(e.typed);
-  else s.Signal(e.signal_number);
+  e.act(s);
   EXPECT_TRUE(EndsWith(s, e.expected));
   EXPECT_FALSE(s.alternate_screen());
   EXPECT_TRUE(s.cursor_visible());
   EXPECT_TRUE(s.in_shell_mode());
+  const std::string spooler_pid = lp.Job();
+  if (!spooler_pid.empty()) kill(std::stoi(spooler_pid), SIGKILL);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, EndedBy,
-    ::testing::Values(Ending{"Sigterm", SIGTERM, nullptr, Exited(128 + SIGTERM)},
-                      Ending{"Sigint", SIGINT, nullptr, Exited(128 + SIGINT)},
-                      Ending{"Sighup", SIGHUP, nullptr, Exited(128 + SIGHUP)},
-                      Ending{"CtrlC", 0, "\x03", Exited(128 + SIGINT)},
-                      // A crash restores the terminal, then dies of its signal.
-                      Ending{"Abort", SIGABRT, nullptr, KilledBy(SIGABRT)}),
+    ::testing::Values(
+        Ending{"Sigterm", Sends(SIGTERM), Exited(128 + SIGTERM)},
+        Ending{"Sigint", Sends(SIGINT), Exited(128 + SIGINT)},
+        Ending{"Sighup", Sends(SIGHUP), Exited(128 + SIGHUP)},
+        Ending{"Sigquit", Sends(SIGQUIT), Exited(128 + SIGQUIT)},
+        Ending{"CtrlC", Types("\x03"), Exited(128 + SIGINT)},
+        Ending{"CtrlBackslash", Types("\x1c"), Exited(128 + SIGQUIT)},
+        Ending{"SigintAfterCtrlS", SigintAfterCtrlS, Exited(128 + SIGINT)},
+        Ending{"SigtermWhileWaitingOnTheSpooler", SigtermWhileWaitingOnTheSpooler,
+               Exited(128 + SIGTERM),
+               "echo $$ > \"$(dirname \"$0\")/job\"; cat > /dev/null; exec sleep 60"},
+        // Signals with no use here restore the terminal, then end the
+        // program as they would have.
+        Ending{"Sigusr1", Sends(SIGUSR1), KilledBy(SIGUSR1)},
+        Ending{"Sigusr2", Sends(SIGUSR2), KilledBy(SIGUSR2)},
+        Ending{"Sigalrm", Sends(SIGALRM), KilledBy(SIGALRM)},
+        Ending{"Sigxcpu", Sends(SIGXCPU), KilledBy(SIGXCPU)},
+        Ending{"Sigtrap", Sends(SIGTRAP), KilledBy(SIGTRAP)},
+        Ending{"RealTimeSignal", Sends(SIGRTMIN + 1), KilledBy(SIGRTMIN + 1)},
+        // A crash restores the terminal, then dies of its signal.
+        Ending{"Abort", Sends(SIGABRT), KilledBy(SIGABRT)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct StartUpFailure {

@@ -12,6 +12,7 @@
 #include "pty_session.h"
 #include "screen_assertions.h"
 #include "screens.h"
+#include "stand_in_spooler.h"
 
 namespace vx::e2e {
 namespace {
@@ -45,33 +46,6 @@ TEST(StartUpHelp, IntroductionCannotBeLeftBeforeItsLastPage) {
   EXPECT_TRUE(PassIntro(s));
   EXPECT_TRUE(ShowsRows(s, 16, std::vector<std::string>(9, "")));
 }
-
-// A temporary directory put first on PATH, holding a stand-in `lp`.
-struct StandInSpooler {
-  std::string dir;
-  std::string old_path;
-
-  explicit StandInSpooler(const std::string& body) {
-    char pattern[] = "/tmp/vx_lp_XXXXXX";
-    dir = mkdtemp(pattern);
-    if (!body.empty()) {
-      std::ofstream(dir + "/lp") << "#!/bin/sh\n" << body << "\n";
-      chmod((dir + "/lp").c_str(), 0755);
-    }
-    old_path = getenv("PATH") ? getenv("PATH") : "";
-    setenv("PATH", (dir + ":" + old_path).c_str(), 1);
-  }
-  ~StandInSpooler() {
-    setenv("PATH", old_path.c_str(), 1);
-    unlink((dir + "/lp").c_str());
-    unlink((dir + "/job").c_str());
-    rmdir(dir.c_str());
-  }
-  std::string Job() const {
-    std::ifstream in(dir + "/job", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-};
 
 // From the TOP menu: the help index, then P and O.
 void PrintTheIndex(PtySession& s) {
@@ -112,6 +86,28 @@ TEST(HelpPrinting, PageGoesToTheSpoolerAsTwentyLinesOf79AndAFormFeed) {
 
   // "Done!" goes after two seconds and the page is as it was.
   EXPECT_TRUE(s.WaitUntil([&] { return s.Dump() == page_before; })) << s.Dump();
+}
+
+// A spooler that takes two seconds: the notice stands on the terminal
+// before it finishes and stays until it has, then "Done!" follows.
+TEST(HelpPrinting, NoticesShowWhileTheSpoolerWorks) {
+  StandInSpooler lp("cat > /dev/null; sleep 2; touch \"$(dirname \"$0\")/job\"");
+  const auto finished = [&] { return access((lp.dir + "/job").c_str(), F_OK) == 0; };
+  PtySession s;
+  ASSERT_TRUE(PassIntro(s));
+  PrintTheIndex(s);
+  EXPECT_TRUE(ShowsText(s, "One moment, please..."));
+  EXPECT_FALSE(finished()) << "the notice came only after the spooler had finished";
+  // The first notice reached the terminal too, before the second.
+  const std::string& out = s.output();
+  const auto printing = out.find("Printing...");
+  const auto moment = out.find("moment, please...");
+  EXPECT_NE(printing, std::string::npos);
+  EXPECT_NE(moment, std::string::npos);
+  EXPECT_LT(printing, moment);
+  // Nothing replaces the notice before the spooler is done.
+  EXPECT_TRUE(ShowsText(s, "Done!"));
+  EXPECT_TRUE(finished());
 }
 
 struct Failure {

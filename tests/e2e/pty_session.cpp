@@ -141,6 +141,7 @@ std::string Pad(std::string_view utf8, int width) {
 PtySession::PtySession(SessionOptions options)
     : columns_(options.columns), rows_(options.rows) {
   directory_ = MakeRunDirectory(options.data_files.value_or(BuiltDataFiles()));
+  if (options.prepare) options.prepare(directory_);
 
   vt_ = vterm_new(rows_, columns_);
   vterm_set_utf8(vt_, 1);
@@ -215,6 +216,7 @@ bool PtySession::Pump(Clock::time_point until) {
   const auto n = read(master_, buffer, sizeof buffer);
   if (n > 0) {
     bytes_received_ += static_cast<std::size_t>(n);
+    output_.append(buffer, static_cast<std::size_t>(n));
     vterm_input_write(vt_, buffer, static_cast<std::size_t>(n));
     return true;
   }

@@ -43,6 +43,9 @@ struct SessionOptions {
   // its environment besides the terminal's.
   std::vector<std::string> arguments;
   std::vector<std::pair<std::string, std::string>> environment;
+  // Run on the directory once the files are there, before the program
+  // starts (to alter a data file, say).
+  std::function<void(const std::string& dir)> prepare;
 };
 
 // The default options with another terminal size.
@@ -119,6 +122,8 @@ class PtySession {
   std::pair<int, int> cursor_position() const;
   // Bytes the program has written to the terminal so far.
   std::size_t bytes_received() const { return bytes_received_; }
+  // Every byte the program (and its children) wrote to the terminal.
+  const std::string& output() const { return output_; }
 
  private:
   // Reads output once, waiting until `until` at most; false at the end of
@@ -139,6 +144,7 @@ class PtySession {
   bool alternate_screen_used_ = false;
   bool cursor_visible_ = true;
   std::size_t bytes_received_ = 0;
+  std::string output_;
 };
 
 // Runs the program with standard input from /dev/null and standard output

@@ -1,5 +1,7 @@
 // The first screen on real terminal types and sizes, and the screen
 // following the terminal's size.
+#include <csignal>
+
 #include <gtest/gtest.h>
 
 #include "intro.h"
@@ -81,28 +83,41 @@ TEST(TerminalSize, LargerTerminalShowsTheScreenTopLeft) {
   EXPECT_TRUE(ShowsColours(s, 26, {"."}));
 }
 
-TEST(TerminalSize, TooSmallShowsNoticeUntilItGrowsAndKeepsKeys) {
+TEST(TerminalSize, TooSmallShowsNoticeUntilItGrowsAndDropsKeys) {
   PtySession s(OfSize(70, 20));
   EXPECT_TRUE(ShowsText(s,
                         "Velthorix needs a terminal of at least 80 x 24 characters; "
-                        "this one is 70 x 20."));
+                        "this one is 70 x 20; keys are ignored until the terminal is large enough."));
   // Past the introductory help at full size, then small again: a key
-  // typed meanwhile still reaches the menu.
+  // typed meanwhile is dropped, and the TOP menu still waits.
   s.Resize(80, 25);
   ASSERT_TRUE(PassIntro(s));
   s.Resize(70, 20);
-  EXPECT_TRUE(ShowsText(s, "this one is 70 x 20."));
+  EXPECT_TRUE(ShowsText(s, "this one is 70 x 20;"));
   s.Send("2");
+  s.Settle();
   s.Resize(80, 25);
-  EXPECT_TRUE(ShowsRows(s, 5, screens::ProjectOverTop()));
+  EXPECT_TRUE(ShowsRows(s, 5, TopMenu()));
   EXPECT_TRUE(ShowsRows(s, 1, {TitleRow()}));
   EXPECT_TRUE(ShowsColours(s, 25, {"R"}));
+  // Keys count again once the screen shows.
+  s.Send("2");
+  EXPECT_TRUE(ShowsRows(s, 5, screens::ProjectOverTop()));
 
   s.Resize(79, 30);
-  EXPECT_TRUE(ShowsText(s, "at least 80 x 24 characters; this one is 79 x 30."));
+  EXPECT_TRUE(ShowsText(s, "at least 80 x 24 characters; this one is 79 x 30;"));
   s.Resize(80, 24);
   EXPECT_TRUE(ShowsRows(s, 5, screens::ProjectOverTop()));
   EXPECT_TRUE(ShowsRows(s, 1, {TitleRow()}));
+}
+
+TEST(TerminalSize, CtrlCStillEndsTheProgramUnderTheNotice) {
+  PtySession s(OfSize(70, 20));
+  EXPECT_TRUE(ShowsText(s, "this one is 70 x 20;"));
+  s.Send("\x03");
+  EXPECT_TRUE(EndsWith(s, Exited(128 + SIGINT)));
+  EXPECT_FALSE(s.alternate_screen());
+  EXPECT_TRUE(s.in_shell_mode());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "os/device_error.h"
 #include "shell/main_menu_ops.h"
 #include "support/harness.h"
@@ -99,41 +101,56 @@ TEST_F(DosShell, RedrawsTheSubjectLineOfTheProfileInMemory) {
   })) << h.Dump();
 }
 
-// A failure to start the interpreter or to enter the start directory is
-// an error for the trap; the terminal is back and the program's frame
-// drawn before it is reported.
-TEST_F(DosShell, FailuresAreDeviceErrorsOverTheProgramsFrame) {
+// A failure to start the interpreter or to enter the start directory
+// ends nothing: the terminal is taken back, the program's frame drawn,
+// the error shown in the "ERROR" box over it, and after a key MAIN is
+// back with the profile in memory.
+TEST_F(DosShell, FailuresShowTheErrorBoxThenMain) {
+  const auto with_profile = [](Harness& run) {
+    run.program.profile.ProfileInMemory = true;
+    run.program.profile.SubjectProfile.Name = "Smith";
+    run.PassIntro().Type("13");  // TOP 1) Main, MAIN 3) DOS Shell
+  };
+  Harness at_main;
+  with_profile(at_main);
+  at_main.system.command_shell = [] {};
+  at_main.Type(" ");  // nothing to dismiss: the key is ignored by MAIN
+  EXPECT_FALSE(at_main.RunProgram());
+
   struct Case {
     const char* what;
-    std::string program_dir;
-    bool interpreter_fails;
-    int error;
+    std::function<void(Program&)> shell;
+    const char* message;
   };
   const std::vector<Case> cases{
-      {"interpreter missing", kFixtures + "/startup", true, os::err::FileNotFound},
-      {"start directory gone", kFixtures + "/no-such-directory", false,
-       os::err::PathNotFound},
+      {"interpreter missing",
+       [](Program&) { throw os::DeviceError(os::err::FileNotFound, "/bin/nosuchshell"); },
+       "       File not found        "},
+      {"start directory gone",
+       [](Program& p) { p.shell.ProgramDir = kFixtures + "/no-such-directory"; },
+       "       Path not found        "},
   };
   for (const auto& c : cases) {
-    Harness run;
-    run.SetUpScreen();
-    run.program.shell.ProgramDir = c.program_dir;
-    if (c.interpreter_fails) {
-      run.system.command_shell = [] {
-        throw os::DeviceError(os::err::FileNotFound, "/bin/nosuchshell");
-      };
+    for (const bool dismissed : {false, true}) {
+      Harness run;
+      run.system.command_shell = [&] { c.shell(run.program); };
+      with_profile(run);
+      if (dismissed) run.Type(" ");
+      EXPECT_FALSE(run.RunProgram()) << c.what;
+      EXPECT_EQ(run.terminal.suspends(), 1) << c.what;
+      EXPECT_EQ(run.terminal.resumes(), 1) << c.what;
+      EXPECT_EQ(run.terminal.bells(), 1) << c.what;
+      EXPECT_EQ(run.Row(2), at_main.Row(2)) << c.what << ": the subject line stays";
+      if (!dismissed) {
+        EXPECT_EQ(run.Span(9, 26, 56), "║            ERROR            ║") << c.what << "\n" << run.Dump();
+        EXPECT_EQ(run.Span(12, 26, 56), "║" + std::string(c.message) + "║") << c.what;
+        continue;
+      }
+      for (int row = 1; row <= 25; ++row) {
+        EXPECT_EQ(run.Row(row), at_main.Row(row)) << c.what << ", row " << row << "\n" << run.Dump();
+        EXPECT_EQ(run.Colours(row), at_main.Colours(row)) << c.what << ", row " << row;
+      }
     }
-    int reported = 0;
-    try {
-      run.Run([](Program& p) { shell::RunDosShell(p); });
-    } catch (const os::DeviceError& e) {
-      reported = e.number();
-    }
-    EXPECT_EQ(reported, c.error) << c.what;
-    EXPECT_EQ(run.terminal.suspends(), 1) << c.what;
-    EXPECT_EQ(run.terminal.resumes(), 1) << c.what;
-    EXPECT_TRUE(RowsAre(run, 1, {"                               Velthorix  v1.00D"})) << c.what;
-    EXPECT_TRUE(ColoursAre(run, 25, {"R"})) << c.what;
   }
 }
 

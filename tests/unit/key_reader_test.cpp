@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <string>
 
 #include "os/unique_fd.h"
@@ -97,12 +98,31 @@ TEST(KeyReader, AResizeIsHandedOnAndATerminationThrown) {
   EXPECT_EQ(reader.Next(std::nullopt, on_resize), "a");
   EXPECT_EQ(resizes, 1);
 
+  // As if it came during the wait, where stops are deferred to the pipe.
+  signals.DeferStops(true);
   std::raise(SIGTERM);
+  signals.DeferStops(false);
   try {
     reader.Next(std::nullopt, on_resize);
     ADD_FAILURE() << "SIGTERM did not end the wait";
   } catch (const TerminationRequested& e) {
     EXPECT_EQ(e.signal_number(), SIGTERM);
+  }
+}
+
+// Outside the key wait the program may be blocked in any system call:
+// a termination signal ends it from its handler, with the status the
+// wait would have given.
+TEST(KeyReaderDeathTest, ATerminationOutsideTheWaitEndsTheProcess) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+    EXPECT_EXIT(
+        {
+          TerminalSignals signals;
+          std::raise(sig);
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(128 + sig), "")
+        << sig;
   }
 }
 

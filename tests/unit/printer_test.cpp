@@ -126,6 +126,27 @@ TEST_F(Spooler, ASpoolerThatHangsIsADeviceTimeoutAndIsStopped) {
   EXPECT_NE(kill(pid, 0), 0) << "the hung spooler is still running";
 }
 
+// The job is done when the spooler process ends, whatever it left behind
+// holding its error output open; what it said before it ended still
+// counts.
+TEST_F(Spooler, ABackgroundChildHoldingThePipeDoesNotDelayTheEnd) {
+  const struct {
+    const char* what;
+    const char* end;
+    int error;
+  } cases[] = {
+      {"accepted", "exit 0", 0},
+      {"refused", "echo 'lp: Error - No default destination.' >&2; exit 1", os::err::DeviceUnavailable},
+  };
+  for (const auto& c : cases) {
+    SpoolerPrinter printer({Command("cat > /dev/null; sleep 60 & echo $! > '" + dir + "/job'; " + c.end)},
+                           std::chrono::seconds(20));
+    // Waiting on the pipe instead would end in "Device timeout".
+    EXPECT_EQ(PrintError(printer), c.error) << c.what;
+    kill(std::stoi(Read("job")), SIGKILL);
+  }
+}
+
 TEST_F(Spooler, MissingCommandIsDeviceUnavailable) {
   SpoolerPrinter absent({dir + "/no-such-lp"});
   EXPECT_EQ(PrintError(absent), os::err::DeviceUnavailable);

@@ -87,9 +87,10 @@ TEST(TerminalStyle, VisibleRowsBySize) {
 }
 
 TEST(TerminalStyle, SizeNoticeFitsTheTerminalAndKeepsSizesWhole) {
-  const std::string full =
-      "Velthorix needs a terminal of at least 80 x 24 characters; this one is 80 x 20.";
-  EXPECT_EQ(SizeNotice(80, 20), std::vector<std::string>{full});
+  EXPECT_EQ(SizeNotice(80, 20),
+            (std::vector<std::string>{
+                "Velthorix needs a terminal of at least 80 x 24 characters; this one is 80 x 20;",
+                "keys are ignored until the terminal is large enough."}));
   for (int width : {70, 40, 20, 12}) {
     const auto lines = SizeNotice(width, 20);
     std::string joined;
@@ -99,7 +100,9 @@ TEST(TerminalStyle, SizeNoticeFitsTheTerminalAndKeepsSizesWhole) {
       joined += (joined.empty() ? "" : " ") + l;
     }
     EXPECT_NE(joined.find("80 x 24"), std::string::npos) << joined;
-    EXPECT_NE(joined.find(std::to_string(width) + " x 20."), std::string::npos) << joined;
+    EXPECT_NE(joined.find(std::to_string(width) + " x 20;"), std::string::npos) << joined;
+    EXPECT_NE(joined.find("keys are ignored until the terminal is large enough."), std::string::npos)
+        << joined;
   }
 }
 

@@ -2,12 +2,15 @@
 // position, and the error each failure carries.
 #include "os/text_file.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <vector>
 
+#include "os/data_file_open.h"
 #include "os/device_error.h"
 #include "support/temp_dir.h"
 
@@ -138,6 +141,55 @@ TEST(TextFileErrors, OpeningFailures) {
   } catch (const DeviceError& e) {
     EXPECT_EQ(e.where(), dir / "missing");
   }
+}
+
+// Only a regular file of at most 1 MiB is read: a FIFO with no writer or
+// a device would block or never end, so they are refused at once.
+TEST(TextFileErrors, RefusesWhatIsNoDataFile) {
+  test::TempDir dir;
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir / "zero");
+  dir.Write("limit", std::string(kDataFileLimit, 'x'));
+  dir.Write("over", std::string(kDataFileLimit + 1, 'x'));
+  const struct {
+    const char* name;
+    int number;
+    const char* report;
+  } cases[] = {
+      {"fifo", err::PathAccess, "Not a regular file"},
+      {"zero", err::PathAccess, "Not a regular file"},
+      {"over", err::DeviceIO, "File larger than 1 MiB"},
+  };
+  for (const auto& c : cases) {
+    try {
+      TextFile::Open(dir / c.name);
+      ADD_FAILURE() << c.name << " was opened";
+    } catch (const DeviceError& e) {
+      EXPECT_EQ(e.number(), c.number) << c.name;
+      EXPECT_EQ(e.message(), c.report) << c.name;
+      EXPECT_EQ(e.where(), dir / c.name) << c.name;
+    }
+  }
+  EXPECT_EQ(TextFile::Open(dir / "limit").ReadLine().size(), kDataFileLimit);
+}
+
+// A file opened by name is read from the position moved to: what lies
+// before it is never needed, and the line start is still known.
+TEST(TextFileOpen, SeekReadsFromThePosition) {
+  test::TempDir dir;
+  const std::string head(10000, 'h');
+  dir.Write("big", head + "\r\ntitle\r\nnext\r\n");
+  auto f = TextFile::Open(dir / "big");
+  f.Seek(static_cast<long>(head.size()) + 3);
+  EXPECT_TRUE(f.AtLineStart());
+  EXPECT_EQ(f.ReadLine(), "title");
+  f.Seek(static_cast<long>(head.size()) + 4);
+  EXPECT_FALSE(f.AtLineStart());
+  EXPECT_EQ(f.ReadLine(), "itle");
+  f.Seek(1);
+  EXPECT_TRUE(f.AtLineStart());
+  EXPECT_EQ(f.ReadLine(), head);
+  EXPECT_EQ(f.ReadLine(), "title");
 }
 
 TEST(TextFileOpen, ReadsTheFileBytesUntouched) {
