@@ -8,6 +8,7 @@
 
 #include "interrogation/knowledge_base.h"
 #include "platform/console.h"
+#include "platform/data_dir.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
 #include "platform/system.h"
@@ -34,6 +35,11 @@ struct Program {
   // Application shell.
   std::string ProgramDir;
   std::string ProgramDrive;
+  // Where start-up looks for the data files besides the start directory
+  // (none in tests), and the directory it chose; every data file is
+  // opened from there ("" opens from the current directory).
+  platform::DataDirSources DataSources;
+  std::string DataDir;
   int CurrentChoice = 0;
   bool QuitFromMain = false;
   bool ErrorTrapArmed = false;

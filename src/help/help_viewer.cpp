@@ -5,6 +5,7 @@
 #include "help/help_page.h"
 #include "help/help_print.h"
 #include "help/help_topic_offsets.h"
+#include "platform/data_dir.h"
 #include "platform/device_error.h"
 #include "platform/keys.h"
 #include "program.h"
@@ -89,7 +90,8 @@ PageKeys DrawKeyBar(Program& p, int quit_flag, int link) {
 
 // Reads the topic on top of the stack afresh from the help file and shows it.
 PageKeys ShowPage(Program& p, int quit_flag) {
-  platform::TextFile file = platform::TextFile::Open(kHelpFile);
+  platform::TextFile file =
+      platform::TextFile::Open(platform::DataFilePath(p.DataDir, kHelpFile));
   ClearHelpText(p);
   p.HelpChoiceCount = 0;
   const HelpPage page = ReadHelpPage(file, TopicPosition(p, p.HelpStack[p.HelpDepth]));

@@ -6,6 +6,7 @@
 #include "help/help_topic_offsets.h"
 #include "interrogation/built_in_lists.h"
 #include "interrogation/pair_table.h"
+#include "platform/data_dir.h"
 #include "platform/device_error.h"
 #include "program.h"
 
@@ -181,8 +182,8 @@ std::vector<NodeFault> FindNodeFaults(const KnowledgeBase& kb) {
 }
 
 void LoadKnowledgeBase(Program& p) {
-  ReadKnowledgeFiles(p.Knowledge, [](const std::string& name) {
-    return platform::TextFile::Open(name);
+  ReadKnowledgeFiles(p.Knowledge, [&p](const std::string& name) {
+    return platform::TextFile::Open(platform::DataFilePath(p.DataDir, name));
   });
   FillBuiltInLists(p.Knowledge);
   const auto faults = FindNodeFaults(p.Knowledge);

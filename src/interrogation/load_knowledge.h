@@ -1,4 +1,4 @@
-// Reads HW.TBL, Q.DAT, A.DAT and M.DAT from the current directory, fills
+// Reads HW.TBL, Q.DAT, A.DAT and M.DAT from the data directory, fills
 // the built-in lists and checks the node table.
 #pragma once
 

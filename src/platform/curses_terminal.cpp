@@ -150,7 +150,7 @@ void CursesTerminal::State::Start() {
   SetCursorShown(0);
   undo.push_back([this] { SetCursorShown(1); });
 
-  if (has_colors() && start_color() == OK) {
+  if (ColoursWanted(std::getenv("NO_COLOR")) && has_colors() && start_color() == OK) {
     depth = COLORS >= 16 ? ColourDepth::Sixteen : ColourDepth::Eight;
   }
   utf8 = LocaleIsUtf8();

@@ -16,15 +16,14 @@ namespace {
 
 constexpr const char* kTitle = "Velthorix  v1.00D";
 
-// The start directory comes straight from the system; it must hold a file
-// matching VX*.* (the help file does), or start-up ends with "File not
-// found".
+// The start directory comes straight from the system. The data directory
+// is the first place that holds the data files, the start directory among
+// them; where none does, start-up ends with "File not found" and the
+// places searched.
 void RecordProgramDir(Program& p) {
   p.ProgramDir = p.system.CurrentDirectory();
   p.ProgramDrive = p.ProgramDir.substr(0, 2);
-  if (!p.system.AnyFileMatches("VX*.*")) {
-    throw platform::DeviceError(platform::err::FileNotFound, "VX*.*");
-  }
+  p.DataDir = platform::FindDataDir(platform::DataDirCandidates(p.DataSources, p.ProgramDir));
 }
 
 void StartUp(Program& p) {

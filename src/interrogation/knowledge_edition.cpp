@@ -1,0 +1,54 @@
+#include "interrogation/knowledge_edition.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#define XXH_INLINE_ALL  // the hash is compiled in: no library to load
+#include <xxhash.h>
+
+#include "platform/data_dir.h"
+#include "platform/device_error.h"
+
+namespace vx::interrogation {
+
+namespace {
+
+constexpr std::array<const char*, 4> kFiles = {"HW.TBL", "Q.DAT", "A.DAT", "M.DAT"};
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw platform::DeviceError(platform::ErrorNumberFromErrno(errno), path);
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) throw platform::DeviceError(platform::err::DeviceIO, path);
+  return bytes;
+}
+
+}  // namespace
+
+std::string KnowledgeEditionOf(const std::array<std::string, 4>& contents) {
+  XXH3_state_t state;
+  XXH3_64bits_reset(&state);
+  for (const std::string& bytes : contents) {
+    // Each file's length goes first, so that bytes moved from the end of
+    // one file to the start of the next change the edition.
+    const std::string length = std::to_string(bytes.size()) + '\n';
+    XXH3_64bits_update(&state, length.data(), length.size());
+    XXH3_64bits_update(&state, bytes.data(), bytes.size());
+  }
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx",
+                static_cast<unsigned long long>(XXH3_64bits_digest(&state)));
+  return std::string(hex, 12);
+}
+
+std::string KnowledgeEdition(const std::string& data_dir) {
+  std::array<std::string, 4> contents;
+  for (std::size_t i = 0; i < kFiles.size(); ++i) {
+    contents[i] = ReadWhole(platform::DataFilePath(data_dir, kFiles[i]));
+  }
+  return KnowledgeEditionOf(contents);
+}
+
+}  // namespace vx::interrogation
