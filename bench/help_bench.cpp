@@ -5,12 +5,12 @@
 
 #include "help/help_topic_offsets.h"
 #include "help/help_viewer.h"
-#include "platform/console.h"
-#include "platform/keyboard.h"
-#include "platform/memory_terminal.h"
 #include "program.h"
 #include "screen/menu_box.h"
 #include "support/fake_system.h"
+#include "terminal/console.h"
+#include "terminal/keyboard.h"
+#include "terminal/memory_terminal.h"
 
 namespace {
 
@@ -18,15 +18,15 @@ using namespace vx;
 
 void BM_HelpPageShown(benchmark::State& state) {
   constexpr int kPages = 100;
-  std::vector<platform::Key> script;
+  std::vector<terminal::Key> script;
   for (int i = 0; i < kPages / 2; ++i) {
     script.emplace_back("7");  // the complaint list, from the index
     script.emplace_back("B");  // back to the index
   }
   for (auto _ : state) {
-    platform::MemoryTerminal terminal(script);
-    platform::Console console;
-    platform::Keyboard keyboard(terminal, console);
+    terminal::MemoryTerminal terminal(script);
+    terminal::Console console;
+    terminal::Keyboard keyboard(terminal, console);
     test::FakeSystem system;
     Program p(console, keyboard, system);
     p.ProgramDir = system.CurrentDirectory();
@@ -34,7 +34,7 @@ void BM_HelpPageShown(benchmark::State& state) {
     screen::FillBoxChars(p);
     try {
       help::ShowHelp(p, 11, 1);
-    } catch (const platform::ScriptExhausted&) {
+    } catch (const terminal::ScriptExhausted&) {
     }
     benchmark::DoNotOptimize(console.cells());
   }

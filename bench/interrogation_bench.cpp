@@ -10,17 +10,17 @@
 
 #include "interrogation/interrogate.h"
 #include "interrogation_driver.h"
-#include "platform/console.h"
-#include "platform/keyboard.h"
-#include "platform/keys.h"
-#include "platform/memory_terminal.h"
+#include "intro_pages.h"
 #include "profile/subject_profile.h"
 #include "program.h"
-#include "intro_pages.h"
 #include "pty_session.h"
 #include "screen/menu_box.h"
 #include "shell/program_run.h"
 #include "support/fake_system.h"
+#include "terminal/console.h"
+#include "terminal/keyboard.h"
+#include "terminal/keys.h"
+#include "terminal/memory_terminal.h"
 
 namespace {
 
@@ -57,14 +57,14 @@ void Prepare(vx::Program& p) {
 
 void CompleteInterrogation(benchmark::State& state) {
   for (auto _ : state) {
-    vx::platform::MemoryTerminal terminal;
-    vx::platform::Console console;
-    vx::platform::Keyboard keyboard{terminal, console};
+    vx::terminal::MemoryTerminal terminal;
+    vx::terminal::Console console;
+    vx::terminal::Keyboard keyboard{terminal, console};
     vx::test::FakeSystem system;
     vx::Program p{console, keyboard, system};
     Prepare(p);
-    terminal.Feed({vx::platform::CharKey(13), vx::platform::CharKey(13),
-                   vx::platform::CharKey(13)});
+    terminal.Feed({vx::terminal::CharKey(13), vx::terminal::CharKey(13),
+                   vx::terminal::CharKey(13)});
     terminal.Type(std::string(kQuestions, 'y'));
     terminal.Type(" ");
     vx::interrogation::Interrogate(p);

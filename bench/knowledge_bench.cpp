@@ -6,11 +6,11 @@
 
 #include "interrogation/load_knowledge.h"
 #include "interrogation/text_expansion.h"
-#include "platform/console.h"
-#include "platform/keyboard.h"
-#include "platform/memory_terminal.h"
 #include "program.h"
 #include "support/fake_system.h"
+#include "terminal/console.h"
+#include "terminal/keyboard.h"
+#include "terminal/memory_terminal.h"
 
 namespace {
 
@@ -19,9 +19,9 @@ using namespace vx;
 const std::string kStartup = std::string(VX_FIXTURES_DIR) + "/startup";
 
 struct Fixture {
-  platform::MemoryTerminal terminal;
-  platform::Console console;
-  platform::Keyboard keyboard{terminal, console};
+  terminal::MemoryTerminal terminal;
+  terminal::Console console;
+  terminal::Keyboard keyboard{terminal, console};
   test::FakeSystem system;
   Program program{console, keyboard, system};
 };

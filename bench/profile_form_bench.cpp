@@ -3,31 +3,31 @@
 // terminal, so the figure is the program's own work per key.
 #include <benchmark/benchmark.h>
 
-#include "platform/console.h"
-#include "platform/keyboard.h"
-#include "platform/memory_terminal.h"
 #include "profile/profile_flows.h"
 #include "program.h"
 #include "screen/menu_box.h"
 #include "support/fake_system.h"
+#include "terminal/console.h"
+#include "terminal/keyboard.h"
+#include "terminal/memory_terminal.h"
 
 namespace {
 
 using namespace vx;
 
-std::vector<platform::Key> ProfileKeys() {
-  std::vector<platform::Key> keys;
+std::vector<terminal::Key> ProfileKeys() {
+  std::vector<terminal::Key> keys;
   for (char c : std::string("John Smith\r1980\r70\r150\rm")) keys.emplace_back(1, c);
-  keys.push_back(platform::ExtendedKey(platform::scan::F1));
+  keys.push_back(terminal::ExtendedKey(terminal::scan::F1));
   return keys;
 }
 
 void BM_NewProfileTypedAndAccepted(benchmark::State& state) {
   const auto keys = ProfileKeys();
   for (auto _ : state) {
-    platform::MemoryTerminal terminal(keys);
-    platform::Console console;
-    platform::Keyboard keyboard(terminal, console);
+    terminal::MemoryTerminal terminal(keys);
+    terminal::Console console;
+    terminal::Keyboard keyboard(terminal, console);
     test::FakeSystem system;
     Program p(console, keyboard, system);
     screen::FillBoxChars(p);

@@ -7,27 +7,27 @@
 #include <string>
 
 #include "interrogation/knowledge_base.h"
-#include "platform/console.h"
-#include "platform/data_dir.h"
-#include "platform/keyboard.h"
-#include "platform/printer.h"
-#include "platform/system.h"
+#include "os/data_dir.h"
+#include "os/printer.h"
+#include "os/system.h"
 #include "profile/subject_profile.h"
 #include "profile/units.h"
 #include "screen/screen_kit.h"
+#include "terminal/console.h"
+#include "terminal/keyboard.h"
 
 namespace vx {
 
 struct Program {
-  Program(platform::Console& console_, platform::Keyboard& keyboard_,
-          platform::System& system_)
+  Program(terminal::Console& console_, terminal::Keyboard& keyboard_,
+          os::System& system_)
       : console(console_), keyboard(keyboard_), system(system_) {}
 
-  platform::Console& console;
-  platform::Keyboard& keyboard;
-  platform::System& system;
+  terminal::Console& console;
+  terminal::Keyboard& keyboard;
+  os::System& system;
   // The printer help pages go to; none (nullptr) reports error 68.
-  platform::Printer* printer = nullptr;
+  os::Printer* printer = nullptr;
 
   // Screen kit (menu boxes, boxes and their save areas).
   screen::ScreenKit kit;
@@ -38,7 +38,7 @@ struct Program {
   // Where start-up looks for the data files besides the start directory
   // (none in tests), and the directory it chose; every data file is
   // opened from there ("" opens from the current directory).
-  platform::DataDirSources DataSources;
+  os::DataDirSources DataSources;
   std::string DataDir;
   int CurrentChoice = 0;
   bool QuitFromMain = false;

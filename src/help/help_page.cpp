@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/device_error.h"
+#include "os/device_error.h"
 
 namespace vx::help {
 
@@ -70,7 +70,7 @@ std::string CentreText(std::string_view text) {
   return std::string(CentredColumn(text.size()) - 1, ' ') + std::string(text);
 }
 
-HelpPage ReadHelpPage(platform::TextFile& file, long position) {
+HelpPage ReadHelpPage(os::TextFile& file, long position) {
   HelpPage page;
   file.Seek(position);
   page.title = file.ReadField();

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/text_file.h"
+#include "os/text_file.h"
 
 namespace vx::help {
 
@@ -49,7 +49,7 @@ struct HelpPage {
 // Reads the topic whose title line starts at the 1-based `position` of
 // the open help file. Throws DeviceError 62 when the file ends before the
 // topic's "{*" line.
-HelpPage ReadHelpPage(platform::TextFile& file, long position);
+HelpPage ReadHelpPage(os::TextFile& file, long position);
 
 // The value of a link field: its first character skipped, then the number
 // the rest begins with (rounded to a whole number; 0 when there is none).

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/device_error.h"
+#include "os/device_error.h"
 #include "program.h"
 #include "screen/boxes.h"
 
@@ -22,9 +22,9 @@ std::string RowText(Program& p, int row) {
   return line;
 }
 
-platform::Printer& ThePrinter(Program& p) {
+os::Printer& ThePrinter(Program& p) {
   if (p.printer == nullptr) {
-    throw platform::DeviceError(platform::err::DeviceUnavailable, "printer");
+    throw os::DeviceError(os::err::DeviceUnavailable, "printer");
   }
   return *p.printer;
 }

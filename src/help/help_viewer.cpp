@@ -5,12 +5,12 @@
 #include "help/help_page.h"
 #include "help/help_print.h"
 #include "help/help_topic_offsets.h"
-#include "platform/data_dir.h"
-#include "platform/device_error.h"
-#include "platform/keys.h"
+#include "os/data_dir.h"
+#include "os/device_error.h"
 #include "program.h"
 #include "screen/boxes.h"
 #include "screen/menu_box.h"
+#include "terminal/keys.h"
 
 namespace vx::help {
 
@@ -49,7 +49,7 @@ void DrawFrame(Program& p) {
 long TopicPosition(Program& p, int topic) {
   const auto& offsets = p.Knowledge.HelpTopicOffsets;
   if (topic < 0 || topic >= static_cast<int>(offsets.size()) || offsets[topic] <= 0) {
-    throw platform::DeviceError(platform::err::BadRecordNumber, kHelpFile,
+    throw os::DeviceError(os::err::BadRecordNumber, kHelpFile,
                                 "topic " + std::to_string(topic));
   }
   return offsets[topic];
@@ -90,8 +90,7 @@ PageKeys DrawKeyBar(Program& p, int quit_flag, int link) {
 
 // Reads the topic on top of the stack afresh from the help file and shows it.
 PageKeys ShowPage(Program& p, int quit_flag) {
-  platform::TextFile file =
-      platform::TextFile::Open(platform::DataFilePath(p.DataDir, kHelpFile));
+  os::TextFile file = os::TextFile::Open(os::DataFilePath(p.DataDir, kHelpFile));
   ClearHelpText(p);
   p.HelpChoiceCount = 0;
   const HelpPage page = ReadHelpPage(file, TopicPosition(p, p.HelpStack[p.HelpDepth]));
@@ -133,7 +132,7 @@ void ShowHelp(Program& p, int topic, int quit_flag) {
   p.HelpStack[0] = topic;
   PageKeys keys = ShowPage(p, quit_flag);
   for (;;) {
-    const platform::Key key = platform::UpperKey(p.keyboard.ReadKey());
+    const terminal::Key key = terminal::UpperKey(p.keyboard.ReadKey());
     if (key.size() != 1) continue;  // no key, or an extended one
     const char c = key[0];
     if (c == 'P') {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/keys.h"
 #include "program.h"
 #include "screen/boxes.h"
 #include "screen/menu_box.h"
+#include "terminal/keys.h"
 
 namespace vx::interrogation {
 
@@ -62,19 +62,19 @@ enum class Action { None, Up, Down, Accept, Cancel };
 
 // What a key means to the list: the arrows move the pointer; Enter, F1
 // and O accept; ESC and C cancel; every other key means nothing.
-Action Meaning(const Program& p, const platform::Key& key) {
+Action Meaning(const Program& p, const terminal::Key& key) {
   if (p.OkPressed) return Action::Accept;
-  if (platform::IsExtended(key)) {
-    switch (platform::ScanCode(key)) {
-      case platform::scan::Up: return Action::Up;
-      case platform::scan::Down: return Action::Down;
+  if (terminal::IsExtended(key)) {
+    switch (terminal::ScanCode(key)) {
+      case terminal::scan::Up: return Action::Up;
+      case terminal::scan::Down: return Action::Down;
       default: return Action::None;
     }
   }
   if (key.size() != 1) return Action::None;
-  if (key[0] == platform::code::Enter) return Action::Accept;
-  if (key[0] == platform::code::Esc) return Action::Cancel;
-  switch (platform::UpperKey(key)[0]) {
+  if (key[0] == terminal::code::Enter) return Action::Accept;
+  if (key[0] == terminal::code::Esc) return Action::Cancel;
+  switch (terminal::UpperKey(key)[0]) {
     case 'O': return Action::Accept;
     case 'C': return Action::Cancel;
     default: return Action::None;

@@ -8,8 +8,8 @@
 #define XXH_INLINE_ALL  // the hash is compiled in: no library to load
 #include <xxhash.h>
 
-#include "platform/data_dir.h"
-#include "platform/device_error.h"
+#include "os/data_dir.h"
+#include "os/device_error.h"
 
 namespace vx::interrogation {
 
@@ -19,9 +19,9 @@ constexpr std::array<const char*, 4> kFiles = {"HW.TBL", "Q.DAT", "A.DAT", "M.DA
 
 std::string ReadWhole(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw platform::DeviceError(platform::ErrorNumberFromErrno(errno), path);
+  if (!in) throw os::DeviceError(os::ErrorNumberFromErrno(errno), path);
   std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw platform::DeviceError(platform::err::DeviceIO, path);
+  if (in.bad()) throw os::DeviceError(os::err::DeviceIO, path);
   return bytes;
 }
 
@@ -46,7 +46,7 @@ std::string KnowledgeEditionOf(const std::array<std::string, 4>& contents) {
 std::string KnowledgeEdition(const std::string& data_dir) {
   std::array<std::string, 4> contents;
   for (std::size_t i = 0; i < kFiles.size(); ++i) {
-    contents[i] = ReadWhole(platform::DataFilePath(data_dir, kFiles[i]));
+    contents[i] = ReadWhole(os::DataFilePath(data_dir, kFiles[i]));
   }
   return KnowledgeEditionOf(contents);
 }

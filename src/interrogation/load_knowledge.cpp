@@ -6,16 +6,16 @@
 #include "help/help_topic_offsets.h"
 #include "interrogation/built_in_lists.h"
 #include "interrogation/pair_table.h"
-#include "platform/data_dir.h"
-#include "platform/device_error.h"
+#include "os/data_dir.h"
+#include "os/device_error.h"
 #include "program.h"
 
 namespace vx::interrogation {
 
 namespace {
 
-using platform::DeviceError;
-namespace err = platform::err;
+using os::DeviceError;
+namespace err = os::err;
 
 std::string LineDetail(int line) { return "line " + std::to_string(line); }
 
@@ -24,7 +24,7 @@ std::string LineDetail(int line) { return "line " + std::to_string(line); }
   throw DeviceError(err::DeviceIO, file, LineDetail(line), message);
 }
 
-void ReadHeightWeightTable(KnowledgeBase& kb, platform::TextFile& f) {
+void ReadHeightWeightTable(KnowledgeBase& kb, os::TextFile& f) {
   for (int g = 1; g >= 0; --g) {
     for (int b = 0; b <= 1; ++b) {
       for (int k = 1; k <= 15; ++k) {
@@ -40,7 +40,7 @@ void ReadHeightWeightTable(KnowledgeBase& kb, platform::TextFile& f) {
 // Reads lines 1..count into table[1..count]. Coded text may not hold the
 // byte 255, which stands for no pair.
 template <std::size_t N>
-void ReadLines(std::array<std::string, N>& table, int count, platform::TextFile& f,
+void ReadLines(std::array<std::string, N>& table, int count, os::TextFile& f,
                bool coded_text) {
   for (int n = 1; n <= count; ++n) {
     table[n] = f.ReadLine();
@@ -103,22 +103,22 @@ double RoundHalfEven(double v) {
 
 void ReadKnowledgeFiles(KnowledgeBase& kb, const FileOpener& open) {
   {
-    platform::TextFile f = open("HW.TBL");
+    os::TextFile f = open("HW.TBL");
     ReadHeightWeightTable(kb, f);
     f.Close();
   }
   {
-    platform::TextFile f = open("Q.DAT");
+    os::TextFile f = open("Q.DAT");
     ReadLines(kb.QuestionLines, kQuestionCount, f, true);
     f.Close();
   }
   {
-    platform::TextFile f = open("A.DAT");
+    os::TextFile f = open("A.DAT");
     ReadLines(kb.DiagnosisLines, kDiagnosisCount, f, true);
     f.Close();
   }
   {
-    platform::TextFile f = open("M.DAT");
+    os::TextFile f = open("M.DAT");
     ReadLines(kb.NodeLines, kNodeCount, f, false);
     f.Close();
   }
@@ -183,7 +183,7 @@ std::vector<NodeFault> FindNodeFaults(const KnowledgeBase& kb) {
 
 void LoadKnowledgeBase(Program& p) {
   ReadKnowledgeFiles(p.Knowledge, [&p](const std::string& name) {
-    return platform::TextFile::Open(platform::DataFilePath(p.DataDir, name));
+    return os::TextFile::Open(os::DataFilePath(p.DataDir, name));
   });
   FillBuiltInLists(p.Knowledge);
   const auto faults = FindNodeFaults(p.Knowledge);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "interrogation/knowledge_base.h"
-#include "platform/text_file.h"
+#include "os/text_file.h"
 
 namespace vx {
 struct Program;
@@ -21,7 +21,7 @@ namespace vx::interrogation {
 void LoadKnowledgeBase(Program& p);
 
 // Opens a data file by its bare name.
-using FileOpener = std::function<platform::TextFile(const std::string& name)>;
+using FileOpener = std::function<os::TextFile(const std::string& name)>;
 
 // The four steps of the load that read the data files, in their order.
 // Raises DeviceError as LoadKnowledgeBase does (a byte 255 in a question

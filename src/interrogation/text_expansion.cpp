@@ -91,11 +91,11 @@ void ShowText(Program& p, std::string_view line) {
   for (const auto& piece : WrapText(ExpandText(p, line))) p.console.WriteLine(piece);
 }
 
-platform::Key AskYesNo(Program& p) {
+terminal::Key AskYesNo(Program& p) {
   p.console.Write("(y/n)? ");
   for (;;) {
-    const platform::Key k = platform::UpperKey(p.keyboard.ReadKey());
-    if (k == "Y" || k == "N" || platform::IsEsc(k)) return k;
+    const terminal::Key k = terminal::UpperKey(p.keyboard.ReadKey());
+    if (k == "Y" || k == "N" || terminal::IsEsc(k)) return k;
   }
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "interrogation/knowledge_base.h"
-#include "platform/keys.h"
+#include "terminal/keys.h"
 
 namespace vx {
 struct Program;
@@ -39,6 +39,6 @@ void ShowText(Program& p, std::string_view line);
 
 // Writes "(y/n)? " and waits for Y, N (either case) or ESC, which it
 // returns as "Y", "N" or the ESC character. Other keys are ignored.
-platform::Key AskYesNo(Program& p);
+terminal::Key AskYesNo(Program& p);
 
 }  // namespace vx::interrogation

@@ -6,9 +6,9 @@
 #include "interrogation/facts.h"
 #include "interrogation/knowledge_base.h"
 #include "interrogation/text_expansion.h"
-#include "platform/keys.h"
 #include "program.h"
 #include "screen/menu_box.h"
+#include "terminal/keys.h"
 
 namespace vx::interrogation {
 
@@ -41,8 +41,8 @@ WalkResult WalkTree(Program& p, int start) {
     if (answer == kUnknown) {
       // Facts below 109 are all known before the walk starts.
       ShowText(p, p.Knowledge.QuestionLines[f - kQuestionFactBase]);
-      const platform::Key key = AskYesNo(p);
-      if (platform::IsEsc(key)) return {WalkEnd::Cancelled, line};
+      const terminal::Key key = AskYesNo(p);
+      if (terminal::IsEsc(key)) return {WalkEnd::Cancelled, line};
       const bool yes = key == "Y";
       answer = yes ? kYes : kNo;
       p.console.WriteLine(yes ? "Y" : "N");

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/keys.h"
 #include "profile/checklist_items.h"
 #include "profile/units.h"
 #include "program.h"
 #include "screen/menu_box.h"
+#include "terminal/keys.h"
 
 namespace vx::profile {
 
@@ -105,10 +105,10 @@ void WriteMark(Program& p, MarkPosition at, bool ticked) {
 template <typename Flags>
 void TickLoop(Program& p, Flags& flags, int items, MarkPosition (*mark)(int bit)) {
   for (;;) {
-    const platform::Key key = platform::UpperKey(p.keyboard.ReadKey());
-    if (platform::FirstCode(key) == platform::code::Enter) p.OkPressed = true;
-    if (p.OkPressed || platform::IsEsc(key)) return;
-    const int bit = platform::FirstCode(key) - 'A';
+    const terminal::Key key = terminal::UpperKey(p.keyboard.ReadKey());
+    if (terminal::FirstCode(key) == terminal::code::Enter) p.OkPressed = true;
+    if (p.OkPressed || terminal::IsEsc(key)) return;
+    const int bit = terminal::FirstCode(key) - 'A';
     if (bit < 0 || bit >= items) continue;
     flags ^= static_cast<Flags>(FlagValue(bit));
     WriteMark(p, mark(bit), flags & FlagValue(bit));

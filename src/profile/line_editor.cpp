@@ -1,7 +1,7 @@
 #include "profile/line_editor.h"
 
-#include "platform/keys.h"
 #include "program.h"
+#include "terminal/keys.h"
 
 namespace vx::profile {
 
@@ -27,18 +27,18 @@ std::string EditLine(Program& p, std::string text, int longest, bool digits_only
     const int row = p.console.cursor_row();
     const int column = p.console.cursor_column();
     if (p.OkPressed) return text;
-    const platform::Key key = p.keyboard.ReadKey();
+    const terminal::Key key = p.keyboard.ReadKey();
     if (key.empty()) continue;  // F1 taken as the accept event
-    const int code = platform::FirstCode(key);
-    if (platform::IsExtended(key)) continue;
+    const int code = terminal::FirstCode(key);
+    if (terminal::IsExtended(key)) continue;
     switch (code) {
-      case platform::code::Esc:
+      case terminal::code::Esc:
         return kEscText;
-      case platform::code::Enter:
-      case platform::code::Tab:
+      case terminal::code::Enter:
+      case terminal::code::Tab:
         PutAt(p, row, column - 1, ' ');
         return text;
-      case platform::code::Backspace:
+      case terminal::code::Backspace:
         if (!text.empty()) {
           PutAt(p, row, column - 1, ' ');
           PutAt(p, row, column - 2, kCursorGlyph);

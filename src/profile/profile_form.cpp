@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "platform/keys.h"
 #include "profile/line_editor.h"
 #include "profile/subject_profile.h"
 #include "profile/units.h"
 #include "program.h"
 #include "screen/boxes.h"
 #include "screen/menu_box.h"
+#include "terminal/keys.h"
 
 namespace vx::profile {
 
@@ -143,11 +143,11 @@ bool ChooseSex(Program& p, int& sex) {
                                                                   : kSexColumn;
   screen::WriteAt(p, kSexRow, glyph_column, std::string(1, kCursorGlyph));
   for (;;) {
-    const platform::Key key = platform::UpperKey(p.keyboard.ReadKey());
-    if (p.OkPressed || platform::IsEsc(key)) return false;
-    const int code = platform::FirstCode(key);
-    if (platform::IsExtended(key)) continue;
-    if (code == platform::code::Enter || code == platform::code::Tab) {
+    const terminal::Key key = terminal::UpperKey(p.keyboard.ReadKey());
+    if (p.OkPressed || terminal::IsEsc(key)) return false;
+    const int code = terminal::FirstCode(key);
+    if (terminal::IsExtended(key)) continue;
+    if (code == terminal::code::Enter || code == terminal::code::Tab) {
       screen::WriteAt(p, kSexRow, glyph_column, " ");
       return true;
     }

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/keys.h"
 #include "profile/subject_profile.h"
 #include "program.h"
 #include "screen/menu_box.h"
+#include "terminal/keys.h"
 
 namespace vx::screen {
 
@@ -126,9 +126,9 @@ void ConfirmBox3(Program& p, std::string_view title, std::string_view line1,
 
 bool WaitOkCancel(Program& p) {
   for (;;) {
-    const platform::Key key = platform::UpperKey(p.keyboard.ReadKey());
-    if (key == "O" || platform::FirstCode(key) == platform::code::Enter) return true;
-    if (key == "C" || platform::IsEsc(key)) return false;
+    const terminal::Key key = terminal::UpperKey(p.keyboard.ReadKey());
+    if (key == "O" || terminal::FirstCode(key) == terminal::code::Enter) return true;
+    if (key == "C" || terminal::IsEsc(key)) return false;
   }
 }
 

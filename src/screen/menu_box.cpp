@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "platform/keys.h"
 #include "program.h"
+#include "terminal/keys.h"
 
 namespace vx::screen {
 
@@ -83,8 +83,8 @@ void DrawBoxFooter(Program& p, std::string_view hint) {
 
 int MenuChoice(Program& p, int n) {
   for (;;) {
-    const platform::Key key = p.keyboard.ReadKey();
-    if (platform::FirstCode(key) == platform::code::Esc) return -1;
+    const terminal::Key key = p.keyboard.ReadKey();
+    if (terminal::FirstCode(key) == terminal::code::Esc) return -1;
     const int value = KeyNumericValue(key);
     if (value >= 1 && value <= n) return value;
   }

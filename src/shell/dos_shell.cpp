@@ -1,4 +1,4 @@
-#include "platform/device_error.h"
+#include "os/device_error.h"
 #include "program.h"
 #include "screen/boxes.h"
 #include "screen/menu_box.h"
@@ -29,7 +29,7 @@ void RunDosShell(Program& p) {
     // The interpreter ran as a process of its own and cannot have moved
     // this one; the start directory is made current again all the same.
     p.system.ChangeDirectory(p.ProgramDir);
-  } catch (const platform::DeviceError&) {
+  } catch (const os::DeviceError&) {
     // The error is reported over the program's own frame, not the shell's.
     RedrawFrame(p);
     throw;

@@ -1,6 +1,6 @@
 #include "shell/error_trap.h"
 
-#include "platform/device_error.h"
+#include "os/device_error.h"
 #include "program.h"
 #include "screen/boxes.h"
 #include "screen/menu_box.h"
@@ -10,7 +10,7 @@ namespace vx::shell {
 void ReportError(Program& p, int error_number) {
   screen::ClearRows3to24(p);
   p.keyboard.Bell();
-  screen::MessageBox(p, "ERROR", platform::ErrorMessage(error_number));
+  screen::MessageBox(p, "ERROR", os::ErrorMessage(error_number));
 }
 
 }  // namespace vx::shell

@@ -6,17 +6,17 @@
 #include <exception>
 
 #include "interrogation/knowledge_edition.h"
-#include "platform/console.h"
-#include "platform/cursor_addressing.h"
-#include "platform/curses_terminal.h"
-#include "platform/data_dir.h"
-#include "platform/device_error.h"
-#include "platform/keyboard.h"
-#include "platform/printer.h"
-#include "platform/system.h"
+#include "os/data_dir.h"
+#include "os/device_error.h"
+#include "os/printer.h"
+#include "os/system.h"
 #include "program.h"
 #include "shell/command_line.h"
 #include "shell/program_run.h"
+#include "terminal/console.h"
+#include "terminal/cursor_addressing.h"
+#include "terminal/curses_terminal.h"
+#include "terminal/keyboard.h"
 
 namespace {
 
@@ -25,15 +25,15 @@ namespace status = shell::exit_status;
 
 // --version: the version and the edition of the knowledge that a run in
 // this place would use.
-int PrintVersion(const platform::DataDirSources& sources) {
+int PrintVersion(const os::DataDirSources& sources) {
   std::printf("%s\n", shell::kVersionLine);
   std::fflush(stdout);
   try {
-    platform::PosixSystem system;
+    os::PosixSystem system;
     const std::string dir =
-        platform::FindDataDir(platform::DataDirCandidates(sources, system.CurrentDirectory()));
+        os::FindDataDir(os::DataDirCandidates(sources, system.CurrentDirectory()));
     std::printf("knowledge edition %s\n", interrogation::KnowledgeEdition(dir).c_str());
-  } catch (const platform::DeviceError& e) {
+  } catch (const os::DeviceError& e) {
     std::fprintf(stderr, "velthorix: %s\n", e.what());
     return status::DataOrDevice;
   }
@@ -53,7 +53,7 @@ int main(int argc, char* argv[]) {
       std::fputs(shell::UsageText().c_str(), stdout);
       return status::Ok;
     case shell::CommandLine::Action::Version:
-      return PrintVersion(platform::DataDirSourcesOfProcess(line.data_dir));
+      return PrintVersion(os::DataDirSourcesOfProcess(line.data_dir));
     case shell::CommandLine::Action::Run:
       break;
   }
@@ -61,29 +61,29 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "velthorix: standard input and output must be a terminal\n");
     return status::NotATerminal;
   }
-  if (const std::string problem = platform::CursorAddressingProblem(); !problem.empty()) {
+  if (const std::string problem = terminal::CursorAddressingProblem(); !problem.empty()) {
     std::fprintf(stderr, "velthorix: %s\n", problem.c_str());
     return status::NotATerminal;
   }
   // Every object that holds the terminal lives inside the try block, so
   // the terminal is given back before any report is printed.
   try {
-    platform::CursesTerminal terminal;
-    platform::Console console;
-    platform::Keyboard keyboard(terminal, console);
-    platform::PosixSystem system;
-    platform::SpoolerPrinter printer;
+    terminal::CursesTerminal terminal;
+    terminal::Console console;
+    terminal::Keyboard keyboard(terminal, console);
+    os::PosixSystem system;
+    os::SpoolerPrinter printer;
     Program program(console, keyboard, system);
     program.printer = &printer;
-    program.DataSources = platform::DataDirSourcesOfProcess(line.data_dir);
+    program.DataSources = os::DataDirSourcesOfProcess(line.data_dir);
     shell::RunProgram(program);
     terminal.Present(console);
-  } catch (const platform::DeviceError& e) {
+  } catch (const os::DeviceError& e) {
     std::fprintf(stderr, "velthorix: %s\n", e.what());
     return status::DataOrDevice;
-  } catch (const platform::TerminationRequested& e) {
+  } catch (const terminal::TerminationRequested& e) {
     return status::SignalBase + e.signal_number();
-  } catch (const platform::TerminalGone&) {
+  } catch (const terminal::TerminalGone&) {
     return status::NotATerminal;
   } catch (const std::exception& e) {
     // Anything else (an unknown terminal type, say) is reported once the

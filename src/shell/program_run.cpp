@@ -4,7 +4,7 @@
 
 #include "help/help_viewer.h"
 #include "interrogation/load_knowledge.h"
-#include "platform/device_error.h"
+#include "os/device_error.h"
 #include "program.h"
 #include "screen/menu_box.h"
 #include "shell/error_trap.h"
@@ -23,7 +23,7 @@ constexpr const char* kTitle = "Velthorix  v1.00D";
 void RecordProgramDir(Program& p) {
   p.ProgramDir = p.system.CurrentDirectory();
   p.ProgramDrive = p.ProgramDir.substr(0, 2);
-  p.DataDir = platform::FindDataDir(platform::DataDirCandidates(p.DataSources, p.ProgramDir));
+  p.DataDir = os::FindDataDir(os::DataDirCandidates(p.DataSources, p.ProgramDir));
 }
 
 void StartUp(Program& p) {
@@ -71,7 +71,7 @@ void RunProgram(Program& p) {
         help::ShowHelp(p, 1, 0);
       }
       head = RunHead(p, head);
-    } catch (const platform::DeviceError& e) {
+    } catch (const os::DeviceError& e) {
       if (!p.ErrorTrapArmed) throw;
       ReportError(p, e.number());
       head = Head::Top;

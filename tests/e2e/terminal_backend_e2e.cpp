@@ -3,9 +3,9 @@
 // backend hands them over, the cursor, and a shell run in between.
 #include <gtest/gtest.h>
 
-#include "platform/cp437.h"
 #include "pty_session.h"
 #include "screen_assertions.h"
+#include "terminal/cp437.h"
 
 namespace vx::e2e {
 namespace {
@@ -29,7 +29,7 @@ TEST(Backend, EveryCodeShowsItsGlyphNeverAControl) {
   for (int r = 0; r < 8; ++r) {
     std::string row;
     for (int code = r * 32; code < r * 32 + 32; ++code) {
-      row += platform::Cp437ToUtf8(static_cast<std::uint8_t>(code));
+      row += terminal::Cp437ToUtf8(static_cast<std::uint8_t>(code));
     }
     rows.push_back(row);
   }

@@ -15,10 +15,10 @@
 #include <chrono>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/curses_terminal.h"
+#include "terminal/console.h"
+#include "terminal/curses_terminal.h"
 
-using namespace vx::platform;
+using namespace vx::terminal;
 
 namespace {
 

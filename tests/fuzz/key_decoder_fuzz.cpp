@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/key_decoder.h"
-#include "platform/keys.h"
+#include "terminal/key_decoder.h"
+#include "terminal/keys.h"
 
-using vx::platform::Key;
-using vx::platform::KeyDecoder;
+using vx::terminal::Key;
+using vx::terminal::KeyDecoder;
 
 namespace {
 
@@ -21,8 +21,8 @@ void Check(bool ok) {
 
 bool WellFormed(const Key& k) {
   if (k.size() == 1) return k[0] != '\0';
-  if (!vx::platform::IsExtended(k)) return false;
-  const int scan = vx::platform::ScanCode(k);
+  if (!vx::terminal::IsExtended(k)) return false;
+  const int scan = vx::terminal::ScanCode(k);
   return (scan >= 59 && scan <= 68) || scan == 71 || scan == 72 || scan == 73 || scan == 75 ||
          scan == 77 || (scan >= 79 && scan <= 83);
 }
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Append(with_quiet, quiet.Flush());
   std::size_t escape_keys = 0;
-  for (const auto& k : with_quiet) escape_keys += vx::platform::IsEsc(k);
+  for (const auto& k : with_quiet) escape_keys += vx::terminal::IsEsc(k);
   Check(escape_keys <= escape_bytes);
   return 0;
 }

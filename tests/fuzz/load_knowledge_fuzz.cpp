@@ -10,7 +10,7 @@
 
 #include "interrogation/load_knowledge.h"
 #include "interrogation/text_expansion.h"
-#include "platform/device_error.h"
+#include "os/device_error.h"
 
 namespace {
 
@@ -55,11 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     ReadKnowledgeFiles(kb, [&](const std::string& name) {
       for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (name == names[i]) return vx::platform::TextFile::FromBytes(name, parts[i]);
+        if (name == names[i]) return vx::os::TextFile::FromBytes(name, parts[i]);
       }
       std::abort();
     });
-  } catch (const vx::platform::DeviceError&) {
+  } catch (const vx::os::DeviceError&) {
     return 0;
   }
   FillBuiltInLists(kb);

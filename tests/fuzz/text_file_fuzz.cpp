@@ -5,14 +5,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/device_error.h"
-#include "platform/text_file.h"
+#include "os/device_error.h"
+#include "os/text_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
   // The first bytes choose the reads; the rest is the file.
   const std::size_t ops = std::min<std::size_t>(size, 16);
-  auto f = vx::platform::TextFile::FromBytes(
+  auto f = vx::os::TextFile::FromBytes(
       "F", std::string(reinterpret_cast<const char*>(data) + ops, size - ops));
   for (std::size_t i = 0; i < ops; ++i) {
     try {
@@ -34,9 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           if (f.line() < 1) std::abort();
           break;
       }
-    } catch (const vx::platform::DeviceError& e) {
-      if (e.number() != vx::platform::err::InputPastEnd &&
-          e.number() != vx::platform::err::BadRecordNumber) {
+    } catch (const vx::os::DeviceError& e) {
+      if (e.number() != vx::os::err::InputPastEnd &&
+          e.number() != vx::os::err::BadRecordNumber) {
         std::abort();
       }
     }

@@ -89,8 +89,8 @@ TEST_F(AboutBox, AnyKeyBringsBackTopAndMainExactly) {
   at_main.Type("1");
   EXPECT_FALSE(at_main.RunProgram());
 
-  const std::vector<platform::Key> keys{Keys("x")[0], Esc(), Enter(), Keys("4")[0], F(1),
-                                        Ext(platform::scan::Up)};
+  const std::vector<terminal::Key> keys{Keys("x")[0], Esc(), Enter(), Keys("4")[0], F(1),
+                                        Ext(terminal::scan::Up)};
   for (const auto& key : keys) {
     Harness after;
     after.PassIntro();
@@ -98,7 +98,7 @@ TEST_F(AboutBox, AnyKeyBringsBackTopAndMainExactly) {
     EXPECT_FALSE(after.RunProgram());
     for (int row = 1; row <= 25; ++row) {
       EXPECT_EQ(after.Row(row), at_main.Row(row)) << "row " << row << " after key code "
-                                                  << platform::FirstCode(key) << "\n"
+                                                  << terminal::FirstCode(key) << "\n"
                                                   << after.Dump();
       EXPECT_EQ(after.Colours(row), at_main.Colours(row)) << "row " << row;
     }

@@ -48,10 +48,10 @@ TEST_F(Kit, MenuLinesHaveTheirWidthAndFill) {
 }
 
 TEST_F(Kit, MenuChoiceTakesOnlyDigitsInRangeAndEsc) {
-  struct Case { std::vector<platform::Key> keys; int n; int want; };
+  struct Case { std::vector<terminal::Key> keys; int n; int want; };
   const std::vector<Case> cases = {
       {Keys("1"), 4, 1}, {Keys("4"), 4, 4}, {Keys("05a 9\r3"), 4, 3},
-      {{Ext(72), Ext(59), Ext(80), platform::CharKey('2')}, 4, 2},
+      {{Ext(72), Ext(59), Ext(80), terminal::CharKey('2')}, 4, 2},
       {{Esc()}, 4, -1}, {Keys("4"), 3, -2}, {Keys("3"), 3, 3}};
   for (const auto& c : cases) {
     Harness run;
@@ -139,11 +139,11 @@ TEST_F(Kit, EmptyTextLeavesItsRowBlank) {
 }
 
 TEST_F(Kit, ConfirmAnswersByKey) {
-  struct Case { std::vector<platform::Key> keys; bool want; };
+  struct Case { std::vector<terminal::Key> keys; bool want; };
   const std::vector<Case> cases = {
       {Keys("O"), true}, {Keys("o"), true}, {{Enter()}, true},
       {Keys("C"), false}, {Keys("c"), false}, {{Esc()}, false},
-      {{Ext(72), F(1), platform::CharKey('y'), platform::CharKey('1'), Enter()}, true}};
+      {{Ext(72), F(1), terminal::CharKey('y'), terminal::CharKey('1'), Enter()}, true}};
   for (const auto& c : cases) {
     for (bool three : {false, true}) {
       Harness run;

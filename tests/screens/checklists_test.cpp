@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "platform/keys.h"
 #include "profile/checklists.h"
 #include "profile/units.h"
 #include "support/harness.h"
+#include "terminal/keys.h"
 
 namespace vx::test {
 namespace {
@@ -109,7 +109,7 @@ TEST_F(Checklist, HistoryLettersTickAndUntickInEitherCase) {
     run.SetUpScreen();
     run.program.ChildBearingAge = c.child_bearing;
     run.Type(c.keys);
-    run.Press({Ext(platform::scan::Up), F(2), Ext(platform::scan::Del)});  // ignored too
+    run.Press({Ext(terminal::scan::Up), F(2), Ext(terminal::scan::Del)});  // ignored too
     EXPECT_TRUE(run.Run([](Program& p) { HistoryChecklist(p); }));
     EXPECT_EQ(run.program.SubjectProfile.HistoryFlags, c.flags);
     const int shown = c.child_bearing ? 11 : 8;
@@ -130,7 +130,7 @@ TEST_F(Checklist, MarksAreInBoxColours) {
 
 struct Ending {
   const char* what;
-  std::vector<platform::Key> keys;
+  std::vector<terminal::Key> keys;
   bool accepted;
 };
 
@@ -241,7 +241,7 @@ TEST_F(Checklist, SymptomMarksOpenAtTheirPositionsAndFlipWithTheirLetters) {
     run.SetUpScreen();
     run.program.SubjectProfile.SymptomFlags = c.preset;
     run.Type(c.keys);
-    run.Press({Ext(platform::scan::Down), F(10), Ext(platform::scan::Home)});
+    run.Press({Ext(terminal::scan::Down), F(10), Ext(terminal::scan::Home)});
     EXPECT_TRUE(run.Run([](Program& p) { SymptomChecklist(p); }));
     EXPECT_EQ(run.program.SubjectProfile.SymptomFlags, c.flags);
     for (int bit = 0; bit < 24; ++bit) {

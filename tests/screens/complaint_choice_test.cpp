@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "interrogation/complaint_choice.h"
-#include "platform/keys.h"
 #include "screen/boxes.h"
 #include "screen/menu_box.h"
 #include "support/harness.h"
 #include "support/knowledge_fixture.h"
+#include "terminal/keys.h"
 
 namespace vx::test {
 namespace {
@@ -76,11 +76,11 @@ TEST_F(ComplaintChoice, OpensWithTheFramedListAndThePointerOnTheFirstComplaint) 
 }
 
 TEST_F(ComplaintChoice, KeysChooseOrCancel) {
-  using platform::scan::Down;
-  using platform::scan::Up;
+  using terminal::scan::Down;
+  using terminal::scan::Up;
   struct Case {
     const char* what;
-    std::vector<platform::Key> keys;
+    std::vector<terminal::Key> keys;
     int expected;
   };
   const std::vector<Case> cases = {
@@ -99,9 +99,9 @@ TEST_F(ComplaintChoice, KeysChooseOrCancel) {
       {"c cancels", {Keys("c")[0]}, -1},
       {"C cancels", {Keys("C")[0]}, -1},
       {"digits, letters and other extended keys do nothing",
-       {Keys("5")[0], Keys("x")[0], Keys(" ")[0], Ext(platform::scan::Home),
-        Ext(platform::scan::End), Ext(platform::scan::PgUp), Ext(platform::scan::PgDn),
-        Ext(platform::scan::Left), Ext(platform::scan::Right), F(2), Ext(Down), Enter()}, 1},
+       {Keys("5")[0], Keys("x")[0], Keys(" ")[0], Ext(terminal::scan::Home),
+        Ext(terminal::scan::End), Ext(terminal::scan::PgUp), Ext(terminal::scan::PgDn),
+        Ext(terminal::scan::Left), Ext(terminal::scan::Right), F(2), Ext(Down), Enter()}, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -116,7 +116,7 @@ TEST_F(ComplaintChoice, KeysChooseOrCancel) {
 }
 
 TEST_F(ComplaintChoice, PointerMovesWithoutLeavingATrace) {
-  h.Press({Ext(platform::scan::Down), Ext(platform::scan::Down), Ext(platform::scan::Up)});
+  h.Press({Ext(terminal::scan::Down), Ext(terminal::scan::Down), Ext(terminal::scan::Up)});
   Open();
   EXPECT_TRUE(RowsAre(h, 7, {ListRow(" Abdominal pain "), ListRow("►Abdominal pain/recurrent "),
                              ListRow(" Anxiety ")}));
@@ -140,7 +140,7 @@ TEST_F(ComplaintChoice, LeavesTheWorkAreaBlankAndF1OffEitherWay) {
 }
 
 TEST_F(ComplaintChoice, StartsAgainAtTheFirstComplaintWithOkPressedCleared) {
-  h.Press({Ext(platform::scan::Down), F(1)});
+  h.Press({Ext(terminal::scan::Down), F(1)});
   Choose();
   EXPECT_EQ(result, 1);
   EXPECT_TRUE(h.program.OkPressed);  // left as F1 set it

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/device_error.h"
+#include "os/device_error.h"
 #include "shell/main_menu_ops.h"
 #include "support/harness.h"
 
@@ -110,9 +110,9 @@ TEST_F(DosShell, FailuresAreDeviceErrorsOverTheProgramsFrame) {
     int error;
   };
   const std::vector<Case> cases{
-      {"interpreter missing", kFixtures + "/startup", true, platform::err::FileNotFound},
+      {"interpreter missing", kFixtures + "/startup", true, os::err::FileNotFound},
       {"start directory gone", kFixtures + "/no-such-directory", false,
-       platform::err::PathNotFound},
+       os::err::PathNotFound},
   };
   for (const auto& c : cases) {
     Harness run;
@@ -120,13 +120,13 @@ TEST_F(DosShell, FailuresAreDeviceErrorsOverTheProgramsFrame) {
     run.program.ProgramDir = c.program_dir;
     if (c.interpreter_fails) {
       run.system.command_shell = [] {
-        throw platform::DeviceError(platform::err::FileNotFound, "/bin/nosuchshell");
+        throw os::DeviceError(os::err::FileNotFound, "/bin/nosuchshell");
       };
     }
     int reported = 0;
     try {
       run.Run([](Program& p) { shell::RunDosShell(p); });
-    } catch (const platform::DeviceError& e) {
+    } catch (const os::DeviceError& e) {
       reported = e.number();
     }
     EXPECT_EQ(reported, c.error) << c.what;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "help/help_viewer.h"
-#include "platform/device_error.h"
+#include "os/device_error.h"
 #include "screen/menu_box.h"
 #include "support/harness.h"
 #include "support/help_fixture.h"
@@ -47,7 +47,7 @@ struct Viewer : ::testing::Test {
   int ErrorOpening(int topic, int quit_flag) {
     try {
       Open(topic, quit_flag);
-    } catch (const platform::DeviceError& e) {
+    } catch (const os::DeviceError& e) {
       return e.number();
     }
     return 0;
@@ -131,7 +131,7 @@ TEST_F(Viewer, KeyBarOffersWhatThePageAllows) {
 
 TEST_F(Viewer, IntroductionCanOnlyBeLeftFromItsLastPage) {
   help.Topic(1, "First", "N5", {}).Topic(5, "Last", "N99", {});
-  h.Type("Qq").Press(Esc()).Press(Enter()).Press(Ext(platform::scan::F1));
+  h.Type("Qq").Press(Esc()).Press(Enter()).Press(Ext(terminal::scan::F1));
   EXPECT_TRUE(Open(1, 0)) << "the viewer was left from the first page";
   EXPECT_EQ(Title(), Pad80(TitleRow("First")));
 
@@ -247,7 +247,7 @@ TEST_F(Viewer, ExtendedAndOtherKeysAreIgnored) {
   Open(1, 0);
   const std::string page = h.Dump();
   Harness run;
-  run.Press(Ext(platform::scan::F1)).Press(Ext(platform::scan::Down)).Press(Enter())
+  run.Press(Ext(terminal::scan::F1)).Press(Ext(terminal::scan::Down)).Press(Enter())
       .Press(Esc()).Type(" xZ0");
   help.Install(run);
   EXPECT_TRUE(run.Run([](Program& p) { ShowHelp(p, 1, 0); }));
@@ -294,13 +294,13 @@ TEST_F(Viewer, ErrorsAreLeftToTheTrap) {
     const char* keys;
     int error;
   } cases[] = {
-      {"a link to a topic without a position", 1, "N", platform::err::BadRecordNumber},
-      {"a link outside the table", 2, "N", platform::err::BadRecordNumber},
-      {"a choice outside the table", 3, "1", platform::err::BadRecordNumber},
-      {"a choice to a topic without a position", 3, "2", platform::err::BadRecordNumber},
-      {"opening a topic without a position", 12, "", platform::err::BadRecordNumber},
-      {"opening a topic number past the table", 40, "", platform::err::BadRecordNumber},
-      {"a topic without its end line", 4, "", platform::err::InputPastEnd},
+      {"a link to a topic without a position", 1, "N", os::err::BadRecordNumber},
+      {"a link outside the table", 2, "N", os::err::BadRecordNumber},
+      {"a choice outside the table", 3, "1", os::err::BadRecordNumber},
+      {"a choice to a topic without a position", 3, "2", os::err::BadRecordNumber},
+      {"opening a topic without a position", 12, "", os::err::BadRecordNumber},
+      {"opening a topic number past the table", 40, "", os::err::BadRecordNumber},
+      {"a topic without its end line", 4, "", os::err::InputPastEnd},
   };
   help.Topic(1, "Link to 12", "N12", {})
       .Topic(2, "Link to 50", "N50", {})
@@ -314,7 +314,7 @@ TEST_F(Viewer, ErrorsAreLeftToTheTrap) {
     int error = 0;
     try {
       run.Run([&](Program& p) { ShowHelp(p, c.topic, 1); });
-    } catch (const platform::DeviceError& e) {
+    } catch (const os::DeviceError& e) {
       error = e.number();
     }
     EXPECT_EQ(error, c.error) << c.what;
@@ -336,10 +336,10 @@ TEST_F(Viewer, MissingHelpFileIsFileNotFound) {
   int error = 0;
   try {
     h.Run([](Program& p) { ShowHelp(p, 0, 1); });
-  } catch (const platform::DeviceError& e) {
+  } catch (const os::DeviceError& e) {
     error = e.number();
   }
-  EXPECT_EQ(error, platform::err::FileNotFound);
+  EXPECT_EQ(error, os::err::FileNotFound);
   EXPECT_TRUE(h.program.ErrorTrapArmed);
 }
 
@@ -382,7 +382,7 @@ TEST_F(Printing, DoneShowsForTwoSecondsThenThePageIsBackAsItWas) {
 }
 
 TEST_F(Printing, CancelledConfirmPrintsNothing) {
-  for (const platform::Key& no : {platform::Key("C"), platform::Key("c"), Esc()}) {
+  for (const terminal::Key& no : {terminal::Key("C"), terminal::Key("c"), Esc()}) {
     Harness run;
     run.program.printer = &printer;
     run.Type("P").Press(no);
@@ -403,15 +403,15 @@ TEST_F(Printing, KeyDuringDoneEndsThePauseAndActsOnThePage) {
 }
 
 TEST_F(Printing, PrinterFailuresCarryTheirNumbers) {
-  for (int number : {platform::err::DeviceTimeout, platform::err::DeviceFault,
-                     platform::err::OutOfPaper}) {
+  for (int number : {os::err::DeviceTimeout, os::err::DeviceFault,
+                     os::err::OutOfPaper}) {
     printer.fail_with = number;
     h.Type("PO");
     EXPECT_EQ(ErrorOpening(1, 1), number);
   }
   h.program.printer = nullptr;
   h.Type("PO");
-  EXPECT_EQ(ErrorOpening(1, 1), platform::err::DeviceUnavailable);
+  EXPECT_EQ(ErrorOpening(1, 1), os::err::DeviceUnavailable);
 }
 
 }  // namespace

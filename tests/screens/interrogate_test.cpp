@@ -8,16 +8,16 @@
 
 #include "interrogation/facts.h"
 #include "interrogation/interrogate.h"
-#include "platform/keys.h"
 #include "profile/subject_profile.h"
 #include "shell/menus.h"
 #include "support/harness.h"
 #include "support/knowledge_fixture.h"
+#include "terminal/keys.h"
 
 namespace vx::test {
 namespace {
 
-using platform::scan::Down;
+using terminal::scan::Down;
 
 constexpr int kFemale = 1, kMale = 2;
 
@@ -27,7 +27,7 @@ std::string SubjectLine() {
          Glyphs(std::string(31, '\xCD'));
 }
 
-using Script = std::vector<platform::Key>;
+using Script = std::vector<terminal::Key>;
 
 Script operator+(Script a, const Script& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -113,7 +113,7 @@ std::string Columns(const std::string& row, int first, int last) {
 
 // "Operation cancelled" (no full stop) in its box on rows 10-12, columns
 // 30-52.
-::testing::AssertionResult ShowsTheCancelNotice(const platform::PauseRecord& pause) {
+::testing::AssertionResult ShowsTheCancelNotice(const terminal::PauseRecord& pause) {
   const std::vector<std::string> box = {"╔═════════════════════╗", "║ Operation cancelled ║",
                                         "╚═════════════════════╝"};
   if (pause.seconds != 2) return ::testing::AssertionFailure() << "a pause of " << pause.seconds;
@@ -177,7 +177,7 @@ TEST_F(Interrogation, OneQuestionThenTheDiagnosisAndItsKeyPrompt) {
   EXPECT_FALSE(diagnosis.program.keyboard.f1_enabled());
 
   // Any key, extended ones too, leads back to the menu.
-  EXPECT_TRUE(ShowsTheProjectMenu(Run(answers + Script{Ext(platform::scan::F5)})));
+  EXPECT_TRUE(ShowsTheProjectMenu(Run(answers + Script{Ext(terminal::scan::F5)})));
 }
 
 TEST_F(Interrogation, AnswerNGoesDownTheNoBranch) {

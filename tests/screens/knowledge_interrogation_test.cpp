@@ -19,10 +19,10 @@
 #include "interrogation/knowledge_base.h"
 #include "interrogation/load_knowledge.h"
 #include "interrogation/text_expansion.h"
-#include "platform/keys.h"
 #include "profile/subject_profile.h"
 #include "support/harness.h"
 #include "support/knowledge_advice.h"
+#include "terminal/keys.h"
 
 namespace vx::test {
 namespace {
@@ -271,7 +271,7 @@ Played Play(const Case& c, int complaint, std::string_view keys_after_symptoms) 
   p.SubjectProfile.WeightPounds = c.subject.weight_pounds;
   p.ProfileInMemory = true;
   profile::DrawSubjectLine(p);
-  h.Press(std::vector<platform::Key>(complaint, Ext(platform::scan::Down))).Press(Enter());
+  h.Press(std::vector<terminal::Key>(complaint, Ext(terminal::scan::Down))).Press(Enter());
   h.Type(c.subject.history).Press(Enter());
   h.Type(c.subject.extra_symptoms).Press(Enter());
   h.Type(keys_after_symptoms);

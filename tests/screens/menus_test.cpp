@@ -2,7 +2,7 @@
 // scripted keys through the whole program.
 #include <gtest/gtest.h>
 
-#include "platform/device_error.h"
+#include "os/device_error.h"
 #include "support/harness.h"
 
 namespace vx::test {
@@ -205,8 +205,8 @@ TEST(StartUp, NoHelpFileInStartDirectoryIsFatalFileNotFound) {
   try {
     h.RunProgram();
     FAIL() << "start-up went on without a VX*.* file";
-  } catch (const platform::DeviceError& e) {
-    EXPECT_EQ(e.number(), platform::err::FileNotFound);
+  } catch (const os::DeviceError& e) {
+    EXPECT_EQ(e.number(), os::err::FileNotFound);
   }
   EXPECT_EQ(h.terminal.presents(), 0) << "nothing may be shown before the failure";
 }
@@ -223,7 +223,7 @@ TEST(FilePattern, MatchesLikeTheConsoleFileSystem) {
   struct Case { const char* name; bool match; };
   for (const auto& c : {Case{"VX100D.HLP", true}, Case{"vx100d.hlp", true}, Case{"VX", true},
                         Case{"VXA", true}, Case{"XVX.TXT", false}, Case{"V.X", false}}) {
-    EXPECT_EQ(platform::MatchesFilePattern("VX*.*", c.name), c.match) << c.name;
+    EXPECT_EQ(os::MatchesFilePattern("VX*.*", c.name), c.match) << c.name;
   }
 }
 

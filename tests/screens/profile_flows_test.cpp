@@ -237,7 +237,7 @@ TEST_F(Flows, NewProfileWithOneInMemoryAsksToCloseIt) {
 }
 
 TEST_F(Flows, NewProfileRefusedAtCloseItKeepsTheOldProfile) {
-  for (const platform::Key& refuse : {platform::Key("c"), platform::Key("C"), Esc()}) {
+  for (const terminal::Key& refuse : {terminal::Key("c"), terminal::Key("C"), Esc()}) {
     Harness h;
     h.SetUpScreen();
     h.program.SubjectProfile = Jane();
@@ -308,7 +308,7 @@ TEST_F(Flows, EditAndCloseWithoutAProfileSayNoProfileInMemory) {
 
     Harness dismissed;
     dismissed.SetUpScreen();
-    dismissed.Press(Ext(platform::scan::Down));
+    dismissed.Press(Ext(terminal::scan::Down));
     EXPECT_FALSE(dismissed.Run(c.flow));
     EXPECT_TRUE(RowsAre(dismissed, 2, std::vector<std::string>(23, "")));
     EXPECT_FALSE(dismissed.program.ProfileInMemory);
@@ -355,7 +355,7 @@ TEST_F(Flows, EditRejectedThenCancelledKeepsTheValuesThatFailed) {
 }
 
 TEST_F(Flows, CloseProfileConfirmedErasesTheProfileAndRowTwo) {
-  for (const platform::Key& yes : {platform::Key("o"), Enter()}) {
+  for (const terminal::Key& yes : {terminal::Key("o"), Enter()}) {
     Harness h;
     h.SetUpScreen();
     h.program.SubjectProfile = Jane();

@@ -1,22 +1,22 @@
 // The profile form and its line editor, driven with scripted keys.
 #include <gtest/gtest.h>
 
-#include "platform/keys.h"
 #include "profile/profile_form.h"
 #include "profile/subject_profile.h"
 #include "profile/units.h"
 #include "screen/menu_box.h"
 #include "support/harness.h"
+#include "terminal/keys.h"
 
 namespace vx::test {
 namespace {
 
-using platform::CharKey;
-using platform::scan::Del;
-using platform::scan::Home;
-using platform::scan::Left;
-using platform::scan::Right;
-using platform::scan::Up;
+using terminal::CharKey;
+using terminal::scan::Del;
+using terminal::scan::Home;
+using terminal::scan::Left;
+using terminal::scan::Right;
+using terminal::scan::Up;
 using profile::ProfileForm;
 using profile::SubjectProfile;
 using profile::UnitSystem;
@@ -233,9 +233,9 @@ TEST_F(Form, F1AcceptsAtOnceWithTheFieldAsTypedSoFar) {
 }
 
 TEST_F(Form, KeysOutsideAFieldsRangeAreIgnored) {
-  std::vector<platform::Key> keys;
+  std::vector<terminal::Key> keys;
   auto type = [&keys](std::string_view s) {
-    for (char c : s) keys.push_back(platform::Key(1, c));
+    for (char c : s) keys.push_back(terminal::Key(1, c));
   };
   // Name: a 20th character, codes outside 32-126 and extended keys.
   keys.push_back(CharKey(8));  // Backspace on the empty field
@@ -460,7 +460,7 @@ TEST_F(Form, LeavingPutsBackTheRegionUnderneathAndClearsTheRest) {
   screen::NormalVideo(p);
   screen::WriteAt(p, 18, 1, "left behind");
   screen::WriteAt(p, 5, 60, "beside");
-  for (const platform::Key& leave : {F(1), Esc()}) {
+  for (const terminal::Key& leave : {F(1), Esc()}) {
     h.Press(leave);
     EXPECT_FALSE(Open());
     for (int r = 5; r <= 16; ++r) {

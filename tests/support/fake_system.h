@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/system.h"
+#include "os/system.h"
 
 namespace vx::test {
 
-class FakeSystem : public platform::PosixSystem {
+class FakeSystem : public os::PosixSystem {
  public:
   int year = 2026;
   int Year() override { return year; }

@@ -6,19 +6,19 @@
 
 #include "help/help_page.h"
 #include "help/help_topic_offsets.h"
-#include "platform/cp437.h"
-#include "platform/keys.h"
 #include "screen/menu_box.h"
 #include "shell/program_run.h"
+#include "terminal/cp437.h"
+#include "terminal/keys.h"
 
 namespace vx::test {
 
-platform::Key Esc() { return platform::CharKey(27); }
-platform::Key Enter() { return platform::CharKey(13); }
-platform::Key F(int n) { return platform::ExtendedKey(platform::scan::F1 + n - 1); }
-platform::Key Ext(int scan) { return platform::ExtendedKey(scan); }
-std::vector<platform::Key> Keys(std::string_view chars) {
-  std::vector<platform::Key> out;
+terminal::Key Esc() { return terminal::CharKey(27); }
+terminal::Key Enter() { return terminal::CharKey(13); }
+terminal::Key F(int n) { return terminal::ExtendedKey(terminal::scan::F1 + n - 1); }
+terminal::Key Ext(int scan) { return terminal::ExtendedKey(scan); }
+std::vector<terminal::Key> Keys(std::string_view chars) {
+  std::vector<terminal::Key> out;
   for (char c : chars) out.emplace_back(1, c);
   return out;
 }
@@ -27,7 +27,7 @@ Harness::Harness() = default;
 Harness::~Harness() = default;
 
 Harness& Harness::PassIntro() {
-  platform::TextFile file = platform::TextFile::Open("VX100D.HLP");
+  os::TextFile file = os::TextFile::Open("VX100D.HLP");
   int topic = 1;
   for (int page = 0; page < help::kHelpTopicCount; ++page) {
     const help::HelpPage shown = help::ReadHelpPage(file, help::kHelpTopicOffsets.at(topic));
@@ -42,7 +42,7 @@ Harness& Harness::PassIntro() {
 bool Harness::Run(const std::function<void(Program&)>& body) {
   try {
     body(program);
-  } catch (const platform::ScriptExhausted&) {
+  } catch (const terminal::ScriptExhausted&) {
     return true;
   }
   return false;
@@ -60,7 +60,7 @@ void Harness::SetUpScreen() {
 
 std::string Harness::Dump() const {
   std::ostringstream out;
-  for (int r = 1; r <= platform::kRows; ++r) {
+  for (int r = 1; r <= terminal::kRows; ++r) {
     out << (r < 10 ? " " : "") << r << "|" << Row(r) << "|" << Colours(r) << "\n";
   }
   return out.str();
@@ -103,7 +103,7 @@ std::string Pad80(std::string_view utf8) {
 
 std::string Glyphs(std::string_view cp437) {
   std::string out;
-  for (unsigned char c : cp437) out += platform::Cp437ToUtf8(c);
+  for (unsigned char c : cp437) out += terminal::Cp437ToUtf8(c);
   return out;
 }
 

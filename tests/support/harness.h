@@ -8,20 +8,20 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/console.h"
-#include "platform/keyboard.h"
-#include "platform/memory_terminal.h"
 #include "program.h"
 #include "support/fake_system.h"
+#include "terminal/console.h"
+#include "terminal/keyboard.h"
+#include "terminal/memory_terminal.h"
 
 namespace vx::test {
 
 // Key helpers for scripts.
-platform::Key Esc();
-platform::Key Enter();
-platform::Key F(int n);          // F1-F10
-platform::Key Ext(int scan);     // any extended key
-std::vector<platform::Key> Keys(std::string_view chars);  // one key each
+terminal::Key Esc();
+terminal::Key Enter();
+terminal::Key F(int n);          // F1-F10
+terminal::Key Ext(int scan);     // any extended key
+std::vector<terminal::Key> Keys(std::string_view chars);  // one key each
 
 struct Harness {
   Harness();
@@ -29,15 +29,15 @@ struct Harness {
   // files are read from there); restored when the harness goes.
   ~Harness();
 
-  platform::MemoryTerminal terminal;
-  platform::Console console;
-  platform::Keyboard keyboard{terminal, console};
+  terminal::MemoryTerminal terminal;
+  terminal::Console console;
+  terminal::Keyboard keyboard{terminal, console};
   FakeSystem system;
   Program program{console, keyboard, system};
 
   Harness& Type(std::string_view chars) { terminal.Type(chars); return *this; }
-  Harness& Press(const platform::Key& k) { terminal.Feed(k); return *this; }
-  Harness& Press(const std::vector<platform::Key>& ks) { terminal.Feed(ks); return *this; }
+  Harness& Press(const terminal::Key& k) { terminal.Feed(k); return *this; }
+  Harness& Press(const std::vector<terminal::Key>& ks) { terminal.Feed(ks); return *this; }
   // Feeds the N presses that page through the introductory help shown at
   // start-up (its length is read from VX100D.HLP in the current
   // directory), so that the next key reaches the TOP menu.
@@ -53,10 +53,10 @@ struct Harness {
   // without start-up's files and help, for tests of one operation.
   void SetUpScreen();
 
-  std::string Row(int r) const { return platform::RowText(console, r); }
-  std::string Colours(int r) const { return platform::RowColours(console, r); }
+  std::string Row(int r) const { return terminal::RowText(console, r); }
+  std::string Colours(int r) const { return terminal::RowColours(console, r); }
   std::string Span(int r, int first, int last) const {
-    return platform::Span(console, r, first, last);
+    return terminal::Span(console, r, first, last);
   }
   // The whole screen, one row per line, numbered: for failure messages.
   std::string Dump() const;

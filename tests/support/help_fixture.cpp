@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "platform/device_error.h"
+#include "os/device_error.h"
 #include "screen/menu_box.h"
 
 namespace vx::test {
@@ -49,12 +49,12 @@ void HelpFixture::Install(Harness& h) const {
 }
 
 void FakePrinter::SendLine(std::string_view line) {
-  if (fail_with) throw platform::DeviceError(fail_with, "printer");
+  if (fail_with) throw os::DeviceError(fail_with, "printer");
   lines.emplace_back(line);
 }
 
 void FakePrinter::SendFormFeed() {
-  if (fail_with) throw platform::DeviceError(fail_with, "printer");
+  if (fail_with) throw os::DeviceError(fail_with, "printer");
   ++form_feeds;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/printer.h"
+#include "os/printer.h"
 #include "support/harness.h"
 
 namespace vx::test {
@@ -43,7 +43,7 @@ class HelpFixture {
 };
 
 // A printer that records what it is sent, or fails with `fail_with`.
-struct FakePrinter : platform::Printer {
+struct FakePrinter : os::Printer {
   std::vector<std::string> lines;
   int form_feeds = 0;
   int fail_with = 0;  // an error number, 0 for none

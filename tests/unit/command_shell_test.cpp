@@ -17,10 +17,10 @@
 #include <sstream>
 #include <string>
 
-#include "platform/command_shell.h"
-#include "platform/device_error.h"
+#include "os/command_shell.h"
+#include "os/device_error.h"
 
-namespace vx::platform {
+namespace vx::os {
 namespace {
 
 namespace fs = std::filesystem;
@@ -226,4 +226,4 @@ TEST_F(CommandShell, AnInterpreterThatCannotStartIsADeviceError) {
 }
 
 }  // namespace
-}  // namespace vx::platform
+}  // namespace vx::os

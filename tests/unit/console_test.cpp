@@ -1,11 +1,11 @@
 // The console's cell grid: writing, wrapping, the scrolling text window.
 #include <gtest/gtest.h>
 
-#include "platform/console.h"
-#include "platform/cp437.h"
-#include "platform/memory_terminal.h"
+#include "terminal/console.h"
+#include "terminal/cp437.h"
+#include "terminal/memory_terminal.h"
 
-namespace vx::platform {
+namespace vx::terminal {
 namespace {
 
 TEST(Console, WritingTheLastCellOfTheScreenDoesNotScroll) {
@@ -77,4 +77,4 @@ TEST(Cp437, EveryCodeHasAPrintableGlyph) {
 }
 
 }  // namespace
-}  // namespace vx::platform
+}  // namespace vx::terminal

@@ -1,11 +1,11 @@
-#include "platform/data_dir.h"
+#include "os/data_dir.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/device_error.h"
+#include "os/device_error.h"
 #include "support/temp_dir.h"
 
-namespace vx::platform {
+namespace vx::os {
 namespace {
 
 void WriteDataFiles(const test::TempDir& dir, const std::vector<std::string>& names) {
@@ -67,4 +67,4 @@ TEST(DataFilePath, IsTheBareNameWithoutADataDirectory) {
 }
 
 }  // namespace
-}  // namespace vx::platform
+}  // namespace vx::os

@@ -47,7 +47,7 @@ struct HelpText : ::testing::Test {
   std::map<int, int> marked = MarkedPositions(bytes);
 
   help::HelpPage Page(int topic) {
-    platform::TextFile file = platform::TextFile::Open(kHelpFile);
+    os::TextFile file = os::TextFile::Open(kHelpFile);
     return help::ReadHelpPage(file, help::kHelpTopicOffsets[topic]);
   }
   bool Present(int topic) const {

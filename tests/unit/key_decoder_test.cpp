@@ -1,16 +1,16 @@
 // The key decoder: the bytes terminals send for each key, as a table of
 // {reads, keys} rows. A read of kQuiet stands for the quiet time after
 // which the terminal backend flushes the decoder.
-#include "platform/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/keys.h"
+#include "terminal/keys.h"
 
-namespace vx::platform {
+namespace vx::terminal {
 namespace {
 
 const std::string kQuiet = "<quiet>";
@@ -212,4 +212,4 @@ TEST(KeyDecoder, PendingOnlyWhileBytesAreHeld) {
 }
 
 }  // namespace
-}  // namespace vx::platform
+}  // namespace vx::terminal

@@ -3,10 +3,10 @@
 
 #include <stdexcept>
 
-#include "platform/keyboard.h"
-#include "platform/memory_terminal.h"
+#include "terminal/keyboard.h"
+#include "terminal/memory_terminal.h"
 
-namespace vx::platform {
+namespace vx::terminal {
 namespace {
 
 TEST(Keyboard, F1IsAnEventOnlyWhileEnabled) {
@@ -78,4 +78,4 @@ TEST(Keyboard, LendsTheTerminalForTheChildAndTakesItBack) {
 }
 
 }  // namespace
-}  // namespace vx::platform
+}  // namespace vx::terminal

@@ -85,7 +85,7 @@ in::KnowledgeBase LoadFiles(const DataFiles& files) {
       {"HW.TBL", files.hw_tbl}, {"Q.DAT", files.q_dat}, {"A.DAT", files.a_dat}, {"M.DAT", files.m_dat}};
   in::KnowledgeBase kb;
   in::ReadKnowledgeFiles(kb, [&](const std::string& name) {
-    return platform::TextFile::FromBytes(name, bytes.at(name));
+    return os::TextFile::FromBytes(name, bytes.at(name));
   });
   in::FillBuiltInLists(kb);
   return kb;

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "platform/device_error.h"
+#include "os/device_error.h"
 #include "support/temp_dir.h"
 
 namespace vx::interrogation {
@@ -41,8 +41,8 @@ TEST(KnowledgeEdition, ReadsTheFourFilesOfADirectory) {
   try {
     KnowledgeEdition(dir.path());
     FAIL() << "an edition without A.DAT";
-  } catch (const platform::DeviceError& e) {
-    EXPECT_EQ(e.number(), platform::err::FileNotFound);
+  } catch (const os::DeviceError& e) {
+    EXPECT_EQ(e.number(), os::err::FileNotFound);
     EXPECT_EQ(e.where(), dir / "A.DAT");
   }
 }

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "interrogation/load_knowledge.h"
-#include "platform/text_file.h"
+#include "os/text_file.h"
 
 namespace vx::tools {
 namespace {
@@ -17,7 +17,7 @@ namespace in = vx::interrogation;
 in::KnowledgeBase Sample() {
   const std::string dir = std::string(VX_FIXTURES_DIR) + "/startup/";
   in::KnowledgeBase kb;
-  in::ReadKnowledgeFiles(kb, [&](const std::string& name) { return platform::TextFile::Open(dir + name); });
+  in::ReadKnowledgeFiles(kb, [&](const std::string& name) { return os::TextFile::Open(dir + name); });
   in::FillBuiltInLists(kb);
   return kb;
 }

@@ -14,7 +14,7 @@
 #include "interrogation/built_in_lists.h"
 #include "interrogation/pair_table.h"
 #include "interrogation/text_expansion.h"
-#include "platform/device_error.h"
+#include "os/device_error.h"
 #include "support/harness.h"
 #include "support/temp_dir.h"
 
@@ -71,8 +71,8 @@ std::string FirstLines(const std::string& bytes, int count) {
 void Load(KnowledgeBase& kb, const Files& files) {
   ReadKnowledgeFiles(kb, [&](const std::string& name) {
     const auto it = files.find(name);
-    if (it == files.end()) throw platform::DeviceError(platform::err::FileNotFound, name);
-    return platform::TextFile::FromBytes(name, it->second);
+    if (it == files.end()) throw os::DeviceError(os::err::FileNotFound, name);
+    return os::TextFile::FromBytes(name, it->second);
   });
   FillBuiltInLists(kb);
 }
@@ -84,7 +84,7 @@ std::string FatalReport(const Files& files) {
     Load(kb, files);
     const auto faults = FindNodeFaults(kb);
     if (!faults.empty()) return faults.front().message + ": M.DAT (line " + std::to_string(faults.front().line) + ")";
-  } catch (const platform::DeviceError& e) {
+  } catch (const os::DeviceError& e) {
     return e.what();
   }
   return "";
@@ -210,8 +210,8 @@ TEST(LoadKnowledge, AFaultyFileEndsTheProgramBeforeAnythingIsShown) {
     try {
       h.RunProgram();
       FAIL() << "start-up went on without M.DAT";
-    } catch (const platform::DeviceError& e) {
-      EXPECT_EQ(e.number(), platform::err::FileNotFound);
+    } catch (const os::DeviceError& e) {
+      EXPECT_EQ(e.number(), os::err::FileNotFound);
       EXPECT_EQ(std::string(e.what()),
                 "data files not found; searched:\n  " +
                     std::filesystem::canonical(dir.path()).string() +
@@ -225,7 +225,7 @@ TEST(LoadKnowledge, AFaultyFileEndsTheProgramBeforeAnythingIsShown) {
   try {
     h.RunProgram();
     FAIL() << "start-up went on with a fact of 200";
-  } catch (const platform::DeviceError& e) {
+  } catch (const os::DeviceError& e) {
     EXPECT_STREQ(e.what(), "Fact 200 outside 1-188: M.DAT (line 100)");
   }
 }

@@ -12,9 +12,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/memory_figures.h"
+#include "os/memory_figures.h"
 
-namespace vx::platform {
+namespace vx::os {
 namespace {
 
 constexpr std::int64_t KiB = 1024, MiB = 1024 * KiB;
@@ -135,4 +135,4 @@ TEST(MemoryFigures, LargestBlockNeverExceedsTheMachinesMemory) {
 }
 
 }  // namespace
-}  // namespace vx::platform
+}  // namespace vx::os

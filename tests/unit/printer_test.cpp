@@ -10,13 +10,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/device_error.h"
-#include "platform/printer.h"
+#include "os/device_error.h"
+#include "os/printer.h"
 
 namespace vx::test {
 namespace {
 
-using platform::SpoolerPrinter;
+using os::SpoolerPrinter;
 
 struct Spooler : ::testing::Test {
   std::string dir;
@@ -52,7 +52,7 @@ int PrintError(SpoolerPrinter& printer, int lines = 1) {
   try {
     for (int i = 0; i < lines; ++i) printer.SendLine(std::string(79, 'x'));
     printer.SendFormFeed();
-  } catch (const platform::DeviceError& e) {
+  } catch (const os::DeviceError& e) {
     return e.number();
   }
   return 0;
@@ -82,7 +82,7 @@ TEST_F(Spooler, CodePage437GoesOutAsUtf8) {
 
 TEST_F(Spooler, EachPageIsItsOwnJobEvenAfterAFailure) {
   SpoolerPrinter failing({Command("cat > /dev/null; echo 'lp: Error - nope' >&2; exit 1")});
-  EXPECT_EQ(PrintError(failing), platform::err::DeviceFault);
+  EXPECT_EQ(PrintError(failing), os::err::DeviceFault);
   Recorder();
   failing.SendLine("second page");
   failing.SendFormFeed();
@@ -97,17 +97,17 @@ TEST_F(Spooler, FailuresMapToTheErrorNumbersOfThePrinter) {
   } cases[] = {
       {"no default printer",
        "cat > /dev/null; echo 'lp: Error - No default destination.' >&2; exit 1",
-       platform::err::DeviceUnavailable},
+       os::err::DeviceUnavailable},
       {"named printer missing",
        "echo 'lp: Error - The printer or class does not exist.' >&2; exit 1",
-       platform::err::DeviceUnavailable},
+       os::err::DeviceUnavailable},
       {"no scheduler", "echo 'lp: Error - scheduler not responding.' >&2; exit 1",
-       platform::err::DeviceUnavailable},
+       os::err::DeviceUnavailable},
       {"job refused",
        "cat > /dev/null; echo 'lp: Destination \"x\" is not accepting jobs.' >&2; exit 1",
-       platform::err::DeviceFault},
-      {"killed", "kill -9 $$", platform::err::DeviceFault},
-      {"gone before reading a long page", "exit 3", platform::err::DeviceFault},
+       os::err::DeviceFault},
+      {"killed", "kill -9 $$", os::err::DeviceFault},
+      {"gone before reading a long page", "exit 3", os::err::DeviceFault},
   };
   for (const auto& c : cases) {
     SpoolerPrinter printer({Command(c.body)});
@@ -121,18 +121,18 @@ TEST_F(Spooler, ASpoolerThatHangsIsADeviceTimeoutAndIsStopped) {
   const std::string pid_file = dir + "/job";
   SpoolerPrinter printer({Command("echo $$ > '" + pid_file + "'; exec sleep 60")},
                          std::chrono::milliseconds(300));
-  EXPECT_EQ(PrintError(printer), platform::err::DeviceTimeout);
+  EXPECT_EQ(PrintError(printer), os::err::DeviceTimeout);
   const pid_t pid = std::stoi(Read("job"));
   EXPECT_NE(kill(pid, 0), 0) << "the hung spooler is still running";
 }
 
 TEST_F(Spooler, MissingCommandIsDeviceUnavailable) {
   SpoolerPrinter absent({dir + "/no-such-lp"});
-  EXPECT_EQ(PrintError(absent), platform::err::DeviceUnavailable);
+  EXPECT_EQ(PrintError(absent), os::err::DeviceUnavailable);
   Command("echo not runnable");
   chmod((dir + "/lp").c_str(), 0644);
   SpoolerPrinter not_executable({dir + "/lp"});
-  EXPECT_EQ(PrintError(not_executable), platform::err::DeviceUnavailable);
+  EXPECT_EQ(PrintError(not_executable), os::err::DeviceUnavailable);
 }
 
 TEST_F(Spooler, CommandIsFoundOnThePath) {

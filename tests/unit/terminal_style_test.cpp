@@ -1,12 +1,12 @@
 // How cells are drawn on terminals with 16, 8 or no colours, and without
 // UTF-8; which rows a terminal's size shows; the notice for a small one.
-#include "platform/terminal_style.h"
+#include "terminal/terminal_style.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace vx::platform {
+namespace vx::terminal {
 namespace {
 
 std::string Show(const CellStyle& s) {
@@ -104,4 +104,4 @@ TEST(TerminalStyle, SizeNoticeFitsTheTerminalAndKeepsSizesWhole) {
 }
 
 }  // namespace
-}  // namespace vx::platform
+}  // namespace vx::terminal

@@ -7,8 +7,8 @@
 
 #include "interrogation/load_knowledge.h"
 #include "interrogation/pair_table.h"
-#include "platform/keys.h"
 #include "support/harness.h"
+#include "terminal/keys.h"
 
 namespace vx::interrogation {
 namespace {
@@ -135,8 +135,8 @@ TEST_F(ShowTextRun, AnUnwrappableTextIsBrokenHardAndTheWindowScrolls) {
 }
 
 struct AskCase {
-  std::vector<platform::Key> keys;
-  platform::Key answer;
+  std::vector<terminal::Key> keys;
+  terminal::Key answer;
 };
 
 TEST_F(ShowTextRun, AskYesNoWaitsForYNOrEsc) {
@@ -146,14 +146,14 @@ TEST_F(ShowTextRun, AskYesNoWaitsForYNOrEsc) {
       {test::Keys("n"), "N"},
       {test::Keys("N"), "N"},
       {{test::Esc()}, "\x1B"},
-      {{test::Keys("x")[0], test::Enter(), test::F(1), test::Ext(platform::scan::Down),
+      {{test::Keys("x")[0], test::Enter(), test::F(1), test::Ext(terminal::scan::Down),
         test::Keys("1")[0], test::Keys("n")[0]},
        "N"},
   };
   for (const auto& c : cases) {
     test::Harness run;
     run.Press(c.keys);
-    platform::Key answer;
+    terminal::Key answer;
     EXPECT_FALSE(run.Run([&](Program& p) { answer = AskYesNo(p); }));
     EXPECT_EQ(answer, c.answer);
     EXPECT_EQ(run.terminal.keys_left(), 0u);
@@ -164,7 +164,7 @@ TEST_F(ShowTextRun, AskYesNoWaitsForYNOrEsc) {
 
 TEST_F(ShowTextRun, AskYesNoKeepsWaitingThroughOtherKeys) {
   h.Type("abc");
-  h.Press({test::Enter(), test::Ext(platform::scan::Up)});
+  h.Press({test::Enter(), test::Ext(terminal::scan::Up)});
   EXPECT_TRUE(h.Run([](Program& p) { AskYesNo(p); }));  // the script ran out
 }
 

@@ -1,6 +1,6 @@
 // The data and help file readers: fields, whole lines, moves to a byte
 // position, and the error each failure carries.
-#include "platform/text_file.h"
+#include "os/text_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <functional>
 #include <vector>
 
-#include "platform/device_error.h"
+#include "os/device_error.h"
 #include "support/temp_dir.h"
 
-namespace vx::platform {
+namespace vx::os {
 namespace {
 
 std::vector<std::string> AllFields(const std::string& bytes, int count) {
@@ -155,4 +155,4 @@ TEST(TextFileOpen, ReadsTheFileBytesUntouched) {
 }
 
 }  // namespace
-}  // namespace vx::platform
+}  // namespace vx::os

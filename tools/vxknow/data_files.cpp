@@ -6,7 +6,7 @@
 
 #include "interrogation/load_knowledge.h"
 #include "interrogation/text_expansion.h"
-#include "platform/device_error.h"
+#include "os/device_error.h"
 
 namespace vx::tools {
 
@@ -44,9 +44,9 @@ void CheckText(const std::string& file, int line, const std::string& coded,
 bool LoadDataFiles(const std::string& dir, in::KnowledgeBase& kb, Diagnostics& diags) {
   try {
     in::ReadKnowledgeFiles(kb, [&](const std::string& name) {
-      return platform::TextFile::Open(PathIn(dir, name));
+      return os::TextFile::Open(PathIn(dir, name));
     });
-  } catch (const platform::DeviceError& e) {
+  } catch (const os::DeviceError& e) {
     diags.Error(e.where(), LineOf(e.detail()), e.message());
     return false;
   }

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <filesystem>
 
-#include "platform/device_error.h"
-#include "platform/text_file.h"
+#include "os/device_error.h"
+#include "os/text_file.h"
 
 namespace vx::tools {
 
@@ -40,10 +40,10 @@ bool ToInt(std::string_view s, int& out) {
 SourceFile ReadSource(const std::string& path, Diagnostics& diags) {
   SourceFile f{path, {}};
   try {
-    auto file = platform::TextFile::Open(path);
+    auto file = os::TextFile::Open(path);
     while (!file.AtEnd()) f.lines.push_back(file.ReadLine());
-  } catch (const platform::DeviceError& e) {
-    diags.Error(path, 0, platform::ErrorMessage(e.number()));
+  } catch (const os::DeviceError& e) {
+    diags.Error(path, 0, os::ErrorMessage(e.number()));
   }
   return f;
 }
@@ -153,7 +153,7 @@ bool IsIdentifier(std::string_view s) {
 
 SourceFile SourceFromText(std::string path, std::string_view text) {
   SourceFile f{std::move(path), {}};
-  auto file = platform::TextFile::FromBytes(f.path, std::string(text));
+  auto file = os::TextFile::FromBytes(f.path, std::string(text));
   while (!file.AtEnd()) f.lines.push_back(file.ReadLine());
   return f;
 }

@@ -1,0 +1,85 @@
+#include "os/system.h"
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <ctime>
+#include <memory>
+
+#include "os/command_shell.h"
+#include "os/device_error.h"
+#include "os/memory_figures.h"
+
+namespace vx::os {
+
+namespace {
+
+bool Match(std::string_view p, std::string_view s) {
+  if (p.empty()) return s.empty();
+  if (p[0] == '*') {
+    for (std::size_t i = 0; i <= s.size(); ++i) {
+      if (Match(p.substr(1), s.substr(i))) return true;
+    }
+    return false;
+  }
+  if (s.empty()) return false;
+  const bool same = p[0] == '?' ||
+                    std::toupper(static_cast<unsigned char>(p[0])) ==
+                        std::toupper(static_cast<unsigned char>(s[0]));
+  return same && Match(p.substr(1), s.substr(1));
+}
+
+struct DirCloser {
+  void operator()(DIR* d) const { closedir(d); }
+};
+
+}  // namespace
+
+bool MatchesFilePattern(std::string_view pattern, std::string_view name) {
+  // As on the console's old file system, "*.*" also matches a name
+  // without an extension: NAME matches as NAME. with an empty extension.
+  if (Match(pattern, name)) return true;
+  return name.find('.') == std::string_view::npos &&
+         pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*" &&
+         Match(pattern.substr(0, pattern.size() - 2), name);
+}
+
+int PosixSystem::Year() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_year + 1900;
+}
+
+std::string PosixSystem::CurrentDirectory() {
+  std::unique_ptr<char, decltype(&std::free)> cwd(getcwd(nullptr, 0), &std::free);
+  if (!cwd) throw DeviceError(ErrorNumberFromErrno(errno), "current directory");
+  return cwd.get();
+}
+
+void PosixSystem::ChangeDirectory(const std::string& path) {
+  if (chdir(path.c_str()) != 0) {
+    const int e = errno;
+    throw DeviceError(e == ENOENT ? err::PathNotFound : ErrorNumberFromErrno(e), path);
+  }
+}
+
+bool PosixSystem::AnyFileMatches(std::string_view pattern) {
+  std::unique_ptr<DIR, DirCloser> dir(opendir("."));
+  if (!dir) throw DeviceError(ErrorNumberFromErrno(errno), ".");
+  while (const dirent* entry = readdir(dir.get())) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    if (MatchesFilePattern(pattern, name)) return true;
+  }
+  return false;
+}
+
+std::int64_t PosixSystem::FreeHeapBytes() { return os::FreeHeapBytes(); }
+std::int64_t PosixSystem::LargestFreeBlockBytes() { return os::LargestFreeBlockBytes(); }
+std::int64_t PosixSystem::UnusedStackBytes() { return os::UnusedStackBytes(); }
+void PosixSystem::RunCommandShell() { RunInteractiveShell(); }
+
+}  // namespace vx::os
