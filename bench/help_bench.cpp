@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "help/help_topic_offsets.h"
-#include "help/help_viewer.h"
-#include "program.h"
 #include "screen/menu_box.h"
+#include "shell/open_help.h"
+#include "shell/program.h"
 #include "support/fake_system.h"
 #include "terminal/console.h"
 #include "terminal/keyboard.h"
@@ -29,11 +29,11 @@ void BM_HelpPageShown(benchmark::State& state) {
     terminal::Keyboard keyboard(terminal, console);
     test::FakeSystem system;
     Program p(console, keyboard, system);
-    p.ProgramDir = system.CurrentDirectory();
-    p.Knowledge.HelpTopicOffsets = help::kHelpTopicOffsets;
-    screen::FillBoxChars(p);
+    p.shell.ProgramDir = system.CurrentDirectory();
+    p.help.HelpTopicOffsets = help::kHelpTopicOffsets;
+    screen::FillBoxChars(p.screen);
     try {
-      help::ShowHelp(p, 11, 1);
+      shell::OpenHelp(p, 11, 1);
     } catch (const terminal::ScriptExhausted&) {
     }
     benchmark::DoNotOptimize(console.cells());

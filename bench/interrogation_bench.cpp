@@ -12,9 +12,9 @@
 #include "interrogation_driver.h"
 #include "intro_pages.h"
 #include "profile/subject_profile.h"
-#include "program.h"
 #include "pty_session.h"
 #include "screen/menu_box.h"
+#include "shell/program.h"
 #include "shell/program_run.h"
 #include "support/fake_system.h"
 #include "terminal/console.h"
@@ -33,26 +33,26 @@ std::string Node(int fact, int yes, int no) {
 }
 
 void Prepare(vx::Program& p) {
-  vx::screen::FillBoxChars(p);
-  vx::screen::NormalVideo(p);
+  vx::screen::FillBoxChars(p.screen);
+  vx::screen::NormalVideo(p.screen);
   vx::shell::DrawTitleAndStatus(p);
-  p.SubjectProfile.Name = "Ann Lee";
-  p.SubjectProfile.BirthYear = 1990;
-  p.SubjectProfile.Sex = 1;
-  p.SubjectProfile.HeightInches = 66;
-  p.SubjectProfile.WeightPounds = 140;
-  p.ProfileInMemory = true;
-  vx::profile::DrawSubjectLine(p);
-  for (auto& name : p.Knowledge.ComplaintNames) name = "Complaint";
-  p.Knowledge.ComplaintStart.fill(1);
+  p.profile.SubjectProfile.Name = "Ann Lee";
+  p.profile.SubjectProfile.BirthYear = 1990;
+  p.profile.SubjectProfile.Sex = 1;
+  p.profile.SubjectProfile.HeightInches = 66;
+  p.profile.SubjectProfile.WeightPounds = 140;
+  p.profile.ProfileInMemory = true;
+  vx::profile::DrawSubjectLine(p.screen, p.profile);
+  for (auto& name : p.knowledge.Knowledge.ComplaintNames) name = "Complaint";
+  p.knowledge.Knowledge.ComplaintStart.fill(1);
   for (int i = 0; i < kQuestions; ++i) {
-    p.Knowledge.NodeLines[1 + i] = Node(120 + i, 2 + i, 2 + i);
-    p.Knowledge.QuestionLines[11 + i] =
+    p.knowledge.Knowledge.NodeLines[1 + i] = Node(120 + i, 2 + i, 2 + i);
+    p.knowledge.Knowledge.QuestionLines[11 + i] =
         "Does the subject have a symptom that takes a line of text to describe, number " +
         std::to_string(i) + "?";
   }
-  p.Knowledge.NodeLines[1 + kQuestions] = Node(0, 0, 1);
-  p.Knowledge.DiagnosisLines[1] = "A diagnosis of moderate length, written on one line.";
+  p.knowledge.Knowledge.NodeLines[1 + kQuestions] = Node(0, 0, 1);
+  p.knowledge.Knowledge.DiagnosisLines[1] = "A diagnosis of moderate length, written on one line.";
 }
 
 void CompleteInterrogation(benchmark::State& state) {
@@ -67,8 +67,8 @@ void CompleteInterrogation(benchmark::State& state) {
                    vx::terminal::CharKey(13)});
     terminal.Type(std::string(kQuestions, 'y'));
     terminal.Type(" ");
-    vx::interrogation::Interrogate(p);
-    benchmark::DoNotOptimize(p.AnswerTable);
+    vx::interrogation::Interrogate(p.screen, p.knowledge, p.profile, p.system);
+    benchmark::DoNotOptimize(p.knowledge.AnswerTable);
   }
   state.counters["questions"] = kQuestions;
 }

@@ -6,7 +6,7 @@
 
 #include "interrogation/load_knowledge.h"
 #include "interrogation/text_expansion.h"
-#include "program.h"
+#include "shell/program.h"
 #include "support/fake_system.h"
 #include "terminal/console.h"
 #include "terminal/keyboard.h"
@@ -34,8 +34,8 @@ void BM_LoadKnowledgeBase(benchmark::State& state) {
   }
   for (auto _ : state) {
     Fixture f;
-    interrogation::LoadKnowledgeBase(f.program);
-    benchmark::DoNotOptimize(f.program.Knowledge.NodeLines[270]);
+    interrogation::LoadKnowledgeBase(f.program.knowledge.Knowledge);
+    benchmark::DoNotOptimize(f.program.knowledge.Knowledge.NodeLines[270]);
   }
 }
 BENCHMARK(BM_LoadKnowledgeBase)->Unit(benchmark::kMicrosecond);
@@ -48,17 +48,17 @@ void BM_ExpandText(benchmark::State& state) {
     return;
   }
   Fixture f;
-  interrogation::LoadKnowledgeBase(f.program);
-  const auto& kb = f.program.Knowledge;
+  interrogation::LoadKnowledgeBase(f.program.knowledge.Knowledge);
+  const auto& kb = f.program.knowledge.Knowledge;
   std::size_t bytes = 0;
   for (auto _ : state) {
     for (int n = 1; n <= interrogation::kQuestionCount; ++n) {
-      const std::string t = interrogation::ExpandText(f.program, kb.QuestionLines[n]);
+      const std::string t = interrogation::ExpandText(f.program.knowledge.Knowledge.PairTable, kb.QuestionLines[n]);
       bytes += t.size();
       benchmark::DoNotOptimize(t.data());
     }
     for (int n = 1; n <= interrogation::kDiagnosisCount; ++n) {
-      const std::string t = interrogation::ExpandText(f.program, kb.DiagnosisLines[n]);
+      const std::string t = interrogation::ExpandText(f.program.knowledge.Knowledge.PairTable, kb.DiagnosisLines[n]);
       bytes += t.size();
       benchmark::DoNotOptimize(t.data());
     }
@@ -71,11 +71,11 @@ BENCHMARK(BM_ExpandText);
 // A question written into the walk's window, wrapped.
 void BM_ShowText(benchmark::State& state) {
   Fixture f;
-  interrogation::FillBuiltInLists(f.program.Knowledge);
+  interrogation::FillBuiltInLists(f.program.knowledge.Knowledge);
   f.console.SetWindow(3, 23);
   const std::string line =
       "/HS had a temperature above normal for more than three days in a row, with shivering?";
-  for (auto _ : state) interrogation::ShowText(f.program, line);
+  for (auto _ : state) interrogation::ShowText(f.program.screen, f.program.knowledge.Knowledge, line);
 }
 BENCHMARK(BM_ShowText);
 

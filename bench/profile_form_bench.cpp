@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "profile/profile_flows.h"
-#include "program.h"
 #include "screen/menu_box.h"
+#include "shell/program.h"
 #include "support/fake_system.h"
 #include "terminal/console.h"
 #include "terminal/keyboard.h"
@@ -30,9 +30,9 @@ void BM_NewProfileTypedAndAccepted(benchmark::State& state) {
     terminal::Keyboard keyboard(terminal, console);
     test::FakeSystem system;
     Program p(console, keyboard, system);
-    screen::FillBoxChars(p);
-    profile::NewProfile(p);
-    benchmark::DoNotOptimize(p.SubjectProfile.HeightCm);
+    screen::FillBoxChars(p.screen);
+    profile::NewProfile(p.screen, p.profile, p.system);
+    benchmark::DoNotOptimize(p.profile.SubjectProfile.HeightCm);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(keys.size()));
 }

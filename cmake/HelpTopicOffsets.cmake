@@ -9,4 +9,4 @@ add_custom_command(OUTPUT ${VX_HELP_OFFSETS}
   DEPENDS ${VX_HELP_FILE} ${CMAKE_SOURCE_DIR}/cmake/compute_help_offsets.cmake
   COMMENT "Computing the help topic positions of VX100D.HLP")
 add_custom_target(vx_help_offsets DEPENDS ${VX_HELP_OFFSETS})
-add_dependencies(vx_app vx_help_offsets)
+add_dependencies(vx_help vx_help_offsets)

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "os/device_error.h"
-#include "program.h"
+#include "os/printer.h"
 #include "screen/boxes.h"
+#include "terminal/console.h"
+#include "terminal/keyboard.h"
 
 namespace vx::help {
 
@@ -14,39 +16,39 @@ constexpr int kFirstPrintedRow = 3;
 constexpr int kLastPrintedRow = 22;
 constexpr int kPrintedColumns = 79;
 
-std::string RowText(Program& p, int row) {
+std::string RowText(screen::Screen& s, int row) {
   std::string line;
   for (int column = 1; column <= kPrintedColumns; ++column) {
-    line += static_cast<char>(p.console.CharAt(row, column));
+    line += static_cast<char>(s.console.CharAt(row, column));
   }
   return line;
 }
 
-os::Printer& ThePrinter(Program& p) {
-  if (p.printer == nullptr) {
+os::Printer& ThePrinter(os::Printer* printer) {
+  if (printer == nullptr) {
     throw os::DeviceError(os::err::DeviceUnavailable, "printer");
   }
-  return *p.printer;
+  return *printer;
 }
 
 }  // namespace
 
-void PrintHelpPage(Program& p) {
-  screen::ConfirmBox(p, "Print", "Prepare printer.");
-  if (!p.kit.ConfirmResult) return;
-  screen::TransientBox(p, "Printing...");
+void PrintHelpPage(screen::Screen& s, os::Printer* printer) {
+  screen::ConfirmBox(s, "Print", "Prepare printer.");
+  if (!s.kit.ConfirmResult) return;
+  screen::TransientBox(s, "Printing...");
   for (int row = kFirstPrintedRow; row <= kLastPrintedRow; ++row) {
     // The notice covers rows 10-12: it goes before they are read, and the
     // second one comes up over them once they are printed.
-    if (row == 10) screen::CloseTransientBox(p);
-    if (row == 13) screen::TransientBox(p, "One moment, please...");
-    ThePrinter(p).SendLine(RowText(p, row));
+    if (row == 10) screen::CloseTransientBox(s);
+    if (row == 13) screen::TransientBox(s, "One moment, please...");
+    ThePrinter(printer).SendLine(RowText(s, row));
   }
-  ThePrinter(p).SendFormFeed();
-  screen::CloseTransientBox(p);
-  screen::TransientBox(p, "Done!");
-  p.keyboard.Pause(2);
-  screen::CloseTransientBox(p);
+  ThePrinter(printer).SendFormFeed();
+  screen::CloseTransientBox(s);
+  screen::TransientBox(s, "Done!");
+  s.keyboard.Pause(2);
+  screen::CloseTransientBox(s);
 }
 
 }  // namespace vx::help

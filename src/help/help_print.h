@@ -1,8 +1,10 @@
 // Printing the help page on screen.
 #pragma once
 
-namespace vx {
-struct Program;
+#include "screen/screen.h"
+
+namespace vx::os {
+class Printer;
 }
 
 namespace vx::help {
@@ -11,6 +13,6 @@ namespace vx::help {
 // and the text, not the key bar) to the printer as 20 lines and a form
 // feed, with progress notices, then "Done!" for two seconds (a key ends
 // that pause and is left for the viewer).
-void PrintHelpPage(Program& p);
+void PrintHelpPage(screen::Screen& s, os::Printer* printer);
 
 }  // namespace vx::help

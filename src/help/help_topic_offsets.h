@@ -8,9 +8,9 @@
 
 #include <array>
 
-namespace vx::help {
+#include "help/help_state.h"
 
-inline constexpr int kHelpTopicCount = 35;
+namespace vx::help {
 
 inline constexpr std::array<int, kHelpTopicCount> kHelpTopicOffsets = {
 #include "help/help_topic_offsets.inc"

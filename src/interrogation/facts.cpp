@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "os/system.h"
 #include "profile/subject_profile.h"
-#include "program.h"
 
 namespace vx::interrogation {
 
@@ -15,32 +15,32 @@ constexpr int kSymptomItems = 24;
 
 int YesIf(bool b) { return b ? kYes : kNo; }
 
-void SetFromBits(Program& p, int first_fact, std::uint32_t bits, int count) {
-  for (int n = 0; n < count; ++n) p.AnswerTable[first_fact + n] = YesIf((bits >> n) & 1);
+void SetFromBits(KnowledgeState& ks, int first_fact, std::uint32_t bits, int count) {
+  for (int n = 0; n < count; ++n) ks.AnswerTable[first_fact + n] = YesIf((bits >> n) & 1);
 }
 
 }  // namespace
 
-void SetProfileFacts(Program& p) {
-  p.AnswerTable.fill(kUnknown);
-  const int age = std::clamp(profile::ComputeAge(p), -1, fact::kOldestAge - 1);
-  p.SubjectProfile.Age = age;
-  for (int n = 0; n <= fact::kOldestAge; ++n) p.AnswerTable[n] = YesIf(n <= age);
+void SetProfileFacts(KnowledgeState& ks, profile::ProfileState& ps, os::System& system) {
+  ks.AnswerTable.fill(kUnknown);
+  const int age = std::clamp(profile::ComputeAge(system, ps.SubjectProfile), -1, fact::kOldestAge - 1);
+  ps.SubjectProfile.Age = age;
+  for (int n = 0; n <= fact::kOldestAge; ++n) ks.AnswerTable[n] = YesIf(n <= age);
 
-  const bool male = p.SubjectProfile.Sex == static_cast<int>(profile::Sex::Male);
-  p.AnswerTable[fact::kMale] = YesIf(male);
-  p.AnswerTable[fact::kFemale] = YesIf(!male);
-  p.ChildBearingAge = p.SubjectProfile.Sex == static_cast<int>(profile::Sex::Female) &&
+  const bool male = ps.SubjectProfile.Sex == static_cast<int>(profile::Sex::Male);
+  ks.AnswerTable[fact::kMale] = YesIf(male);
+  ks.AnswerTable[fact::kFemale] = YesIf(!male);
+  ps.ChildBearingAge = ps.SubjectProfile.Sex == static_cast<int>(profile::Sex::Female) &&
                       age > 13 && age < 50;
-  p.AnswerTable[fact::kChildBearingAge] = YesIf(p.ChildBearingAge);
+  ks.AnswerTable[fact::kChildBearingAge] = YesIf(ps.ChildBearingAge);
 }
 
-void SetHistoryFacts(Program& p) {
-  SetFromBits(p, fact::kFirstHistory, p.SubjectProfile.HistoryFlags, kHistoryItems);
+void SetHistoryFacts(KnowledgeState& ks, const profile::SubjectProfile& subject) {
+  SetFromBits(ks, fact::kFirstHistory, subject.HistoryFlags, kHistoryItems);
 }
 
-void SetWeightFacts(Program& p, int weight_class) {
-  auto& a = p.AnswerTable;
+void SetWeightFacts(KnowledgeState& ks, int weight_class) {
+  auto& a = ks.AnswerTable;
   if (weight_class == 0) {
     a[fact::kWeightWithin] = a[fact::kWeightAbove] = a[fact::kWeightBelow] = kUnknown;
     return;
@@ -50,8 +50,8 @@ void SetWeightFacts(Program& p, int weight_class) {
   a[fact::kWeightBelow] = YesIf(weight_class == -1);
 }
 
-void SetSymptomFacts(Program& p) {
-  SetFromBits(p, fact::kFirstSymptom, p.SubjectProfile.SymptomFlags, kSymptomItems);
+void SetSymptomFacts(KnowledgeState& ks, const profile::SubjectProfile& subject) {
+  SetFromBits(ks, fact::kFirstSymptom, subject.SymptomFlags, kSymptomItems);
 }
 
 }  // namespace vx::interrogation

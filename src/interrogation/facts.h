@@ -3,8 +3,11 @@
 // fact is yes (1), no (-1) or unknown (0).
 #pragma once
 
-namespace vx {
-struct Program;
+#include "interrogation/knowledge_state.h"
+#include "profile/profile_state.h"
+
+namespace vx::os {
+class System;
 }
 
 namespace vx::interrogation {
@@ -33,14 +36,14 @@ inline constexpr int kWeightBelow = 111;
 // stored in the profile: 70 or more counts as 69, and an age below 0 (a
 // year of birth after this year) counts as -1, for which every age fact
 // is no.
-void SetProfileFacts(Program& p);
+void SetProfileFacts(KnowledgeState& ks, profile::ProfileState& ps, os::System& system);
 // Facts 98-108 from HistoryFlags.
-void SetHistoryFacts(Program& p);
+void SetHistoryFacts(KnowledgeState& ks, const profile::SubjectProfile& subject);
 // Facts 109-111 from the weight class (-1 below, 1 within, 2 above the
 // normal range, 0 for a height the table does not cover: then all three
 // stay unknown and are asked).
-void SetWeightFacts(Program& p, int weight_class);
+void SetWeightFacts(KnowledgeState& ks, int weight_class);
 // Facts 74-97 from SymptomFlags.
-void SetSymptomFacts(Program& p);
+void SetSymptomFacts(KnowledgeState& ks, const profile::SubjectProfile& subject);
 
 }  // namespace vx::interrogation

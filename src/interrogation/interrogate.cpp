@@ -8,9 +8,11 @@
 #include "interrogation/knowledge_base.h"
 #include "interrogation/walk.h"
 #include "profile/checklists.h"
-#include "program.h"
+#include "profile/subject_profile.h"
 #include "screen/boxes.h"
 #include "screen/menu_box.h"
+#include "terminal/console.h"
+#include "terminal/keyboard.h"
 
 namespace vx::interrogation {
 
@@ -22,81 +24,86 @@ constexpr const char* kCancelled = "Operation cancelled";
 constexpr int kTranscriptTop = 3;
 constexpr int kTranscriptBottom = 23;
 
-void ShowCancelled(Program& p) {
-  screen::TransientBox(p, kCancelled);
-  p.keyboard.Pause(2);
-  screen::CloseTransientBox(p);
+void ShowCancelled(screen::Screen& s) {
+  screen::TransientBox(s, kCancelled);
+  s.keyboard.Pause(2);
+  screen::CloseTransientBox(s);
 }
 
-// A cancel in the complaint list or a checklist: the menus come back as
-// they stood when the list opened.
-void CancelBeforeWalk(Program& p) {
-  screen::RestoreRegion(p);
-  ShowCancelled(p);
+// A cancel in the complaint list or a checklist: the menus and the subject
+// line come back as they stood when the list opened.
+void CancelBeforeWalk(screen::Screen& s, const profile::ProfileState& ps) {
+  screen::RestoreRegion(s);
+  profile::RestoreSubjectLine(s, ps);
+  ShowCancelled(s);
 }
 
-void ReportKnowledgeFault(Program& p, const WalkResult& r) {
+void ReportKnowledgeFault(screen::Screen& s, const WalkResult& r) {
   const std::string text = r.end == WalkEnd::Loop
                                ? "M.DAT loops at line " + std::to_string(r.line)
                                : "M.DAT line " + std::to_string(r.line) + " is invalid";
-  screen::MessageBox(p, "KNOWLEDGE ERROR", text);
+  screen::MessageBox(s, "KNOWLEDGE ERROR", text);
 }
 
 // Everything up to the walk; false when the operator cancelled.
-bool TakeComplaintAndChecklists(Program& p, int& complaint) {
-  SetProfileFacts(p);
-  complaint = ChooseComplaint(p);
+bool TakeComplaintAndChecklists(screen::Screen& s, KnowledgeState& ks,
+                                profile::ProfileState& ps, os::System& system,
+                                int& complaint) {
+  auto& subject = ps.SubjectProfile;
+  SetProfileFacts(ks, ps, system);
+  complaint = ChooseComplaint(s, ks.Knowledge);
   if (complaint == -1) return false;
 
-  profile::HistoryChecklist(p);
-  if (!p.OkPressed) {
-    p.SubjectProfile.HistoryFlags = 0;
+  profile::HistoryChecklist(s, ps);
+  if (!s.kit.OkPressed) {
+    subject.HistoryFlags = 0;
     return false;
   }
-  SetHistoryFacts(p);
-  SetWeightFacts(p, WeightClass(p));
+  SetHistoryFacts(ks, subject);
+  SetWeightFacts(ks, WeightClass(ks.Knowledge, subject.Sex, subject.HeightInches,
+                                 subject.WeightPounds));
 
-  p.SubjectProfile.SymptomFlags =
-      static_cast<std::uint32_t>(p.Knowledge.ComplaintSymptoms[complaint]);
-  profile::SymptomChecklist(p);
-  if (!p.OkPressed) {
-    p.SubjectProfile.SymptomFlags = 0;
+  subject.SymptomFlags = static_cast<std::uint32_t>(ks.Knowledge.ComplaintSymptoms[complaint]);
+  profile::SymptomChecklist(s, ps);
+  if (!s.kit.OkPressed) {
+    subject.SymptomFlags = 0;
     return false;
   }
-  SetSymptomFacts(p);
+  SetSymptomFacts(ks, subject);
   return true;
 }
 
 }  // namespace
 
-void Interrogate(Program& p) {
-  if (!p.ProfileInMemory) {
-    screen::MessageBox3(p, "INTERROGATE", "No profile in memory!", "Use PROJECT/NEW PROFILE");
+void Interrogate(screen::Screen& s, KnowledgeState& ks, profile::ProfileState& ps,
+                 os::System& system) {
+  if (!ps.ProfileInMemory) {
+    screen::MessageBox3(s, "INTERROGATE", "No profile in memory!", "Use PROJECT/NEW PROFILE");
     return;
   }
   int complaint = -1;
-  if (!TakeComplaintAndChecklists(p, complaint)) {
-    CancelBeforeWalk(p);
+  if (!TakeComplaintAndChecklists(s, ks, ps, system, complaint)) {
+    CancelBeforeWalk(s, ps);
     return;
   }
 
-  screen::ClearRows3to24(p);
-  p.console.SetWindow(kTranscriptTop, kTranscriptBottom);
-  const WalkResult result = WalkTree(p, p.Knowledge.ComplaintStart[complaint]);
+  screen::ClearRows3to24(s);
+  s.console.SetWindow(kTranscriptTop, kTranscriptBottom);
+  const WalkResult result = WalkTree(s, ks, ks.Knowledge.ComplaintStart[complaint]);
   switch (result.end) {
     case WalkEnd::Leaf:
-      ShowDiagnosis(p, result.line);
+      ShowDiagnosis(s, ks.Knowledge, result.line);
       break;
     case WalkEnd::Cancelled:
-      ShowCancelled(p);
+      ShowCancelled(s);
       break;
     case WalkEnd::Loop:
     case WalkEnd::BadNode:
-      ReportKnowledgeFault(p, result);
+      ReportKnowledgeFault(s, result);
       break;
   }
-  screen::ClearRows3to24(p);  // also gives the whole screen back as the window
-  screen::RestoreMenuBox(p, 0);
+  screen::ClearRows3to24(s);  // also gives the whole screen back as the window
+  screen::RestoreMenuBox(s, 0);
 }
 
 }  // namespace vx::interrogation

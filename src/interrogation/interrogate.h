@@ -2,12 +2,17 @@
 // through the yes/no questions to a possible diagnosis.
 #pragma once
 
-namespace vx {
-struct Program;
+#include "interrogation/knowledge_state.h"
+#include "profile/profile_state.h"
+#include "screen/screen.h"
+
+namespace vx::os {
+class System;
 }
 
 namespace vx::interrogation {
 
-void Interrogate(Program& p);
+void Interrogate(screen::Screen& s, KnowledgeState& ks, profile::ProfileState& ps,
+                 os::System& system);
 
 }  // namespace vx::interrogation

@@ -1,7 +1,5 @@
 #include "interrogation/knowledge_base.h"
 
-#include "program.h"
-
 namespace vx::interrogation {
 
 int HexValue(std::string_view text) {
@@ -27,11 +25,6 @@ int WeightClass(const KnowledgeBase& kb, int sex, int height_inches, int weight_
   if (kb.HeightWeightTable[g][0][h] > weight_pounds) return -1;
   if (kb.HeightWeightTable[g][1][h] < weight_pounds) return 2;
   return 1;
-}
-
-int WeightClass(const Program& p) {
-  const auto& s = p.SubjectProfile;
-  return WeightClass(p.Knowledge, s.Sex, s.HeightInches, s.WeightPounds);
 }
 
 std::string_view FactField(std::string_view node_line) { return node_line.substr(0, 3); }

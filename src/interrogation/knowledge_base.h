@@ -7,10 +7,6 @@
 #include <string>
 #include <string_view>
 
-namespace vx {
-struct Program;
-}
-
 namespace vx::interrogation {
 
 // Lines of the data files; entry 0 of each table stays empty.
@@ -29,7 +25,6 @@ struct KnowledgeBase {
   std::array<std::string, 11> ComplaintNames{};
   std::array<int, 11> ComplaintStart{};
   std::array<std::int32_t, 11> ComplaintSymptoms{};
-  std::array<int, 35> HelpTopicOffsets{};
   PairTableEntries PairTable{};
   // [sex group: 1 male, 0 female][0 lowest, 1 highest][height step 0-14]
   int HeightWeightTable[2][2][15] = {};
@@ -47,7 +42,6 @@ int HexValue(std::string_view text);
 // The subject's weight for height and sex: -1 below the normal range,
 // 1 within it (both bounds count), 2 above it, 0 for a height the table
 // does not cover.
-int WeightClass(const Program& p);
 int WeightClass(const KnowledgeBase& kb, int sex, int height_inches, int weight_pounds);
 
 // The three fields of a node line: characters 1-3 (the fact, "000" for a

@@ -3,12 +3,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "help/help_topic_offsets.h"
 #include "interrogation/built_in_lists.h"
 #include "interrogation/pair_table.h"
 #include "os/data_dir.h"
 #include "os/device_error.h"
-#include "program.h"
 
 namespace vx::interrogation {
 
@@ -128,9 +126,6 @@ void FillBuiltInLists(KnowledgeBase& kb) {
   for (int i = 0; i < kComplaints; ++i) kb.ComplaintNames[i] = std::string(kComplaintNames[i]);
   for (int i = 0; i < kComplaints; ++i) kb.ComplaintStart[i] = kComplaintStart[i];
   for (int i = 0; i < kComplaints; ++i) kb.ComplaintSymptoms[i] = kComplaintSymptoms[i];
-  for (std::size_t i = 0; i < kb.HelpTopicOffsets.size(); ++i) {
-    kb.HelpTopicOffsets[i] = help::kHelpTopicOffsets[i];
-  }
   kb.PairTable = BuiltInPairTable();
 }
 
@@ -181,12 +176,12 @@ std::vector<NodeFault> FindNodeFaults(const KnowledgeBase& kb) {
   return faults;
 }
 
-void LoadKnowledgeBase(Program& p) {
-  ReadKnowledgeFiles(p.Knowledge, [&p](const std::string& name) {
-    return os::TextFile::Open(os::DataFilePath(p.DataDir, name));
+void LoadKnowledgeBase(KnowledgeBase& kb, const std::string& data_dir) {
+  ReadKnowledgeFiles(kb, [&data_dir](const std::string& name) {
+    return os::TextFile::Open(os::DataFilePath(data_dir, name));
   });
-  FillBuiltInLists(p.Knowledge);
-  const auto faults = FindNodeFaults(p.Knowledge);
+  FillBuiltInLists(kb);
+  const auto faults = FindNodeFaults(kb);
   if (!faults.empty()) DataFault("M.DAT", faults.front().line, faults.front().message);
 }
 

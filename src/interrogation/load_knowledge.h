@@ -9,16 +9,13 @@
 #include "interrogation/knowledge_base.h"
 #include "os/text_file.h"
 
-namespace vx {
-struct Program;
-}
-
 namespace vx::interrogation {
 
 // Start-up's load. A missing file, a short file or a data fault ends the
 // program: it raises a DeviceError naming the file and, where it applies,
 // the line ("Input past end of file: Q.DAT (line 52)").
-void LoadKnowledgeBase(Program& p);
+// The files are read from `data_dir`, "" being the current directory.
+void LoadKnowledgeBase(KnowledgeBase& kb, const std::string& data_dir = {});
 
 // Opens a data file by its bare name.
 using FileOpener = std::function<os::TextFile(const std::string& name)>;

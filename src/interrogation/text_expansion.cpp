@@ -3,7 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "program.h"
+#include "terminal/console.h"
+#include "terminal/keyboard.h"
 
 namespace vx::interrogation {
 
@@ -60,10 +61,6 @@ std::string ExpandText(const PairTableEntries& pairs, std::string_view line) {
   return out;
 }
 
-std::string ExpandText(const Program& p, std::string_view line) {
-  return ExpandText(p.Knowledge.PairTable, line);
-}
-
 std::vector<std::string> WrapText(std::string_view t, bool* broke_hard) {
   if (broke_hard) *broke_hard = false;
   std::vector<std::string> lines;
@@ -86,15 +83,15 @@ std::vector<std::string> WrapText(std::string_view t, bool* broke_hard) {
   return lines;
 }
 
-void ShowText(Program& p, std::string_view line) {
-  p.console.WriteLine();
-  for (const auto& piece : WrapText(ExpandText(p, line))) p.console.WriteLine(piece);
+void ShowText(screen::Screen& s, const KnowledgeBase& kb, std::string_view line) {
+  s.console.WriteLine();
+  for (const auto& piece : WrapText(ExpandText(kb.PairTable, line))) s.console.WriteLine(piece);
 }
 
-terminal::Key AskYesNo(Program& p) {
-  p.console.Write("(y/n)? ");
+terminal::Key AskYesNo(screen::Screen& s) {
+  s.console.Write("(y/n)? ");
   for (;;) {
-    const terminal::Key k = terminal::UpperKey(p.keyboard.ReadKey());
+    const terminal::Key k = terminal::UpperKey(s.keyboard.ReadKey());
     if (k == "Y" || k == "N" || terminal::IsEsc(k)) return k;
   }
 }

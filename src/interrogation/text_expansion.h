@@ -8,11 +8,8 @@
 #include <vector>
 
 #include "interrogation/knowledge_base.h"
+#include "screen/screen.h"
 #include "terminal/keys.h"
-
-namespace vx {
-struct Program;
-}
 
 namespace vx::interrogation {
 
@@ -25,7 +22,6 @@ std::optional<std::string_view> PrefixPhrase(std::string_view code);
 // 128-254 becomes its pair-table entry. A "/" with an unknown code keeps
 // the whole line as the opening and appends the line from character 5.
 std::string ExpandText(const PairTableEntries& pairs, std::string_view line);
-std::string ExpandText(const Program& p, std::string_view line);
 
 // The lines a plain text is written as: while more than 70 characters
 // remain, break at the last blank at or before character 75 (the blank is
@@ -35,10 +31,10 @@ std::vector<std::string> WrapText(std::string_view text, bool* broke_hard = null
 
 // Writes an empty line, then the line's plain text wrapped, each piece
 // ending its line, at the cursor in the colours in force.
-void ShowText(Program& p, std::string_view line);
+void ShowText(screen::Screen& s, const KnowledgeBase& kb, std::string_view line);
 
 // Writes "(y/n)? " and waits for Y, N (either case) or ESC, which it
 // returns as "Y", "N" or the ESC character. Other keys are ignored.
-terminal::Key AskYesNo(Program& p);
+terminal::Key AskYesNo(screen::Screen& s);
 
 }  // namespace vx::interrogation

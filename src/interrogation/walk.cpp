@@ -6,8 +6,8 @@
 #include "interrogation/facts.h"
 #include "interrogation/knowledge_base.h"
 #include "interrogation/text_expansion.h"
-#include "program.h"
 #include "screen/menu_box.h"
+#include "terminal/console.h"
 #include "terminal/keys.h"
 
 namespace vx::interrogation {
@@ -18,7 +18,7 @@ bool IsNodeLine(int line) { return line >= 1 && line <= kNodeCount; }
 
 }  // namespace
 
-WalkResult WalkTree(Program& p, int start) {
+WalkResult WalkTree(screen::Screen& s, KnowledgeState& ks, int start) {
   // The answers only ever grow, so a path that comes back to a line it
   // has passed will go round the same way for ever.
   std::bitset<kNodeCount + 1> visited;
@@ -28,7 +28,7 @@ WalkResult WalkTree(Program& p, int start) {
     if (visited.test(line)) return {WalkEnd::Loop, line};
     visited.set(line);
 
-    const std::string& node = p.Knowledge.NodeLines[line];
+    const std::string& node = ks.Knowledge.NodeLines[line];
     if (IsLeaf(node)) {
       const int diagnosis = HexValue(NoField(node));
       if (diagnosis < 1 || diagnosis > kDiagnosisCount) return {WalkEnd::BadNode, line};
@@ -37,15 +37,15 @@ WalkResult WalkTree(Program& p, int start) {
     const int f = HexValue(FactField(node));
     if (f < 1 || f > kLastFact) return {WalkEnd::BadNode, line};
 
-    int& answer = p.AnswerTable[f];
+    int& answer = ks.AnswerTable[f];
     if (answer == kUnknown) {
       // Facts below 109 are all known before the walk starts.
-      ShowText(p, p.Knowledge.QuestionLines[f - kQuestionFactBase]);
-      const terminal::Key key = AskYesNo(p);
+      ShowText(s, ks.Knowledge, ks.Knowledge.QuestionLines[f - kQuestionFactBase]);
+      const terminal::Key key = AskYesNo(s);
       if (terminal::IsEsc(key)) return {WalkEnd::Cancelled, line};
       const bool yes = key == "Y";
       answer = yes ? kYes : kNo;
-      p.console.WriteLine(yes ? "Y" : "N");
+      s.console.WriteLine(yes ? "Y" : "N");
     }
     const int next = HexValue(answer == kYes ? YesField(node) : NoField(node));
     // A next field out of range is reported at the node that holds it.
@@ -54,17 +54,17 @@ WalkResult WalkTree(Program& p, int start) {
   }
 }
 
-void ShowDiagnosis(Program& p, int line) {
-  p.console.WriteLine();
-  p.console.WriteLine("POSSIBLE DIAGNOSIS:");
-  const int diagnosis = HexValue(NoField(p.Knowledge.NodeLines[line]));
-  ShowText(p, p.Knowledge.DiagnosisLines[diagnosis]);
-  p.console.WriteLine();
-  p.console.Write(std::string(28, ' '));
-  screen::ReverseVideo(p);
-  p.console.Write(" >>> Press any key <<< ");
-  screen::NormalVideo(p);
-  screen::WaitKey(p);
+void ShowDiagnosis(screen::Screen& s, const KnowledgeBase& kb, int line) {
+  s.console.WriteLine();
+  s.console.WriteLine("POSSIBLE DIAGNOSIS:");
+  const int diagnosis = HexValue(NoField(kb.NodeLines[line]));
+  ShowText(s, kb, kb.DiagnosisLines[diagnosis]);
+  s.console.WriteLine();
+  s.console.Write(std::string(28, ' '));
+  screen::ReverseVideo(s);
+  s.console.Write(" >>> Press any key <<< ");
+  screen::NormalVideo(s);
+  screen::WaitKey(s);
 }
 
 }  // namespace vx::interrogation

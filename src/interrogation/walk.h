@@ -3,9 +3,8 @@
 // put to the operator as a yes/no question. It ends at a leaf.
 #pragma once
 
-namespace vx {
-struct Program;
-}
+#include "interrogation/knowledge_state.h"
+#include "screen/screen.h"
 
 namespace vx::interrogation {
 
@@ -24,10 +23,10 @@ struct WalkResult {
 // Walks from node line `start`, writing each question and its answer at
 // the cursor. Each fact is asked at most once: the answer is kept in
 // AnswerTable and followed at every later node on the same fact.
-WalkResult WalkTree(Program& p, int start);
+WalkResult WalkTree(screen::Screen& s, KnowledgeState& ks, int start);
 
 // Writes "POSSIBLE DIAGNOSIS:" and the diagnosis that the leaf at `line`
 // names, then the key prompt, and waits for a key.
-void ShowDiagnosis(Program& p, int line);
+void ShowDiagnosis(screen::Screen& s, const KnowledgeBase& kb, int line);
 
 }  // namespace vx::interrogation

@@ -5,8 +5,8 @@
 
 #include "profile/checklist_items.h"
 #include "profile/units.h"
-#include "program.h"
 #include "screen/menu_box.h"
+#include "terminal/keyboard.h"
 #include "terminal/keys.h"
 
 namespace vx::profile {
@@ -37,31 +37,31 @@ std::string PaddedTo(std::string s, int width) {
   return s;
 }
 
-std::string SymptomRow(Program& p, int row) {
+std::string SymptomRow(UnitSystem units, int row) {
   std::string left_text(kSymptomItemTexts[row]);
-  if (row == kFever) left_text += FeverThresholdText(p);
+  if (row == kFever) left_text += FeverThresholdText(units);
   return PaddedTo(ItemLine(row, left_text), kLeftColumnWidth) +
          ItemLine(row + kSymptomRows, kSymptomItemTexts[row + kSymptomRows]);
 }
 
-const std::string& Box(Program& p, BoxChar c) { return p.kit.BoxChars[c]; }
+const std::string& Box(screen::Screen& s, BoxChar c) { return s.kit.BoxChars[c]; }
 
 // One row of a list: the frame characters around `inner`, blank-filled to
 // the full interior.
-void FramedRow(Program& p, int row, BoxChar left, std::string_view inner,
+void FramedRow(screen::Screen& s, int row, BoxChar left, std::string_view inner,
                BoxChar right) {
-  std::string s(inner);
-  s.resize(kInterior, ' ');
-  screen::WriteAt(p, row, kLeft, Box(p, left) + s + Box(p, right));
+  std::string line(inner);
+  line.resize(kInterior, ' ');
+  screen::WriteAt(s, row, kLeft, Box(s, left) + line + Box(s, right));
 }
 
-void RuledRow(Program& p, int row, BoxChar left, BoxChar rule, BoxChar right) {
-  screen::WriteAt(p, row, kLeft,
-                  Box(p, left) + screen::Repeat(Box(p, rule), kInterior) + Box(p, right));
+void RuledRow(screen::Screen& s, int row, BoxChar left, BoxChar rule, BoxChar right) {
+  screen::WriteAt(s, row, kLeft,
+                  Box(s, left) + screen::Repeat(Box(s, rule), kInterior) + Box(s, right));
 }
 
-void TextRow(Program& p, int row, std::string_view inner) {
-  FramedRow(p, row, screen::kVertical, inner, screen::kVertical);
+void TextRow(screen::Screen& s, int row, std::string_view inner) {
+  FramedRow(s, row, screen::kVertical, inner, screen::kVertical);
 }
 
 std::string Centred(std::string_view title) {
@@ -71,15 +71,15 @@ std::string Centred(std::string_view title) {
 
 // The top of a list (frame, title, rule) from `top`, and its foot (rule,
 // key hints, frame) from `foot`.
-void DrawFrame(Program& p, int top, std::string_view title, int foot) {
-  RuledRow(p, top, screen::kTopLeft, screen::kHorizontal, screen::kTopRight);
-  TextRow(p, top + 1, Centred(title));
-  RuledRow(p, top + 2, screen::kLeftJunction, screen::kSingleHorizontal,
+void DrawFrame(screen::Screen& s, int top, std::string_view title, int foot) {
+  RuledRow(s, top, screen::kTopLeft, screen::kHorizontal, screen::kTopRight);
+  TextRow(s, top + 1, Centred(title));
+  RuledRow(s, top + 2, screen::kLeftJunction, screen::kSingleHorizontal,
            screen::kRightJunction);
-  RuledRow(p, foot, screen::kLeftJunction, screen::kSingleHorizontal,
+  RuledRow(s, foot, screen::kLeftJunction, screen::kSingleHorizontal,
            screen::kRightJunction);
-  TextRow(p, foot + 1, std::string(8, ' ') + "<F1> OK" + std::string(30, ' ') + "<ESC> Cancel");
-  RuledRow(p, foot + 2, screen::kBottomLeft, screen::kHorizontal, screen::kBottomRight);
+  TextRow(s, foot + 1, std::string(8, ' ') + "<F1> OK" + std::string(30, ' ') + "<ESC> Cancel");
+  RuledRow(s, foot + 2, screen::kBottomLeft, screen::kHorizontal, screen::kBottomRight);
 }
 
 struct MarkPosition {
@@ -94,8 +94,8 @@ MarkPosition SymptomMark(int bit) {
                             : MarkPosition{7 + bit - kSymptomRows, kRightMarkColumn};
 }
 
-void WriteMark(Program& p, MarkPosition at, bool ticked) {
-  screen::WriteAt(p, at.row, at.column, ticked ? "X" : " ");
+void WriteMark(screen::Screen& s, MarkPosition at, bool ticked) {
+  screen::WriteAt(s, at.row, at.column, ticked ? "X" : " ");
 }
 
 // The key loop both lists share. Enter or F1 accepts and ESC cancels; the
@@ -103,57 +103,57 @@ void WriteMark(Program& p, MarkPosition at, bool ticked) {
 // and its mark. F1 is tested after each read and before the key is acted
 // on, so a key read in the same pass as F1 is dropped.
 template <typename Flags>
-void TickLoop(Program& p, Flags& flags, int items, MarkPosition (*mark)(int bit)) {
+void TickLoop(screen::Screen& s, Flags& flags, int items, MarkPosition (*mark)(int bit)) {
   for (;;) {
-    const terminal::Key key = terminal::UpperKey(p.keyboard.ReadKey());
-    if (terminal::FirstCode(key) == terminal::code::Enter) p.OkPressed = true;
-    if (p.OkPressed || terminal::IsEsc(key)) return;
+    const terminal::Key key = terminal::UpperKey(s.keyboard.ReadKey());
+    if (terminal::FirstCode(key) == terminal::code::Enter) s.kit.OkPressed = true;
+    if (s.kit.OkPressed || terminal::IsEsc(key)) return;
     const int bit = terminal::FirstCode(key) - 'A';
     if (bit < 0 || bit >= items) continue;
     flags ^= static_cast<Flags>(FlagValue(bit));
-    WriteMark(p, mark(bit), flags & FlagValue(bit));
+    WriteMark(s, mark(bit), flags & FlagValue(bit));
   }
 }
 
 // The form protocol around a list's key loop.
 template <typename Flags>
-void RunList(Program& p, Flags& flags, int items, MarkPosition (*mark)(int bit)) {
-  p.keyboard.AttachF1([&p] { p.OkPressed = true; });
-  p.keyboard.EnableF1();
-  TickLoop(p, flags, items, mark);
-  p.keyboard.DisableF1();
-  screen::NormalVideo(p);
-  screen::ClearRows3to24(p);
+void RunList(screen::Screen& s, Flags& flags, int items, MarkPosition (*mark)(int bit)) {
+  s.keyboard.AttachF1([&s] { s.kit.OkPressed = true; });
+  s.keyboard.EnableF1();
+  TickLoop(s, flags, items, mark);
+  s.keyboard.DisableF1();
+  screen::NormalVideo(s);
+  screen::ClearRows3to24(s);
 }
 
 }  // namespace
 
-void HistoryChecklist(Program& p) {
-  p.OkPressed = false;
-  p.SubjectProfile.HistoryFlags = 0;
-  screen::ClearRows3to24(p);
-  screen::ReverseVideo(p);
-  DrawFrame(p, 3, "RECENT/CURRENT SUBJECT HISTORY", 18);
-  TextRow(p, 6, "");
+void HistoryChecklist(screen::Screen& s, ProfileState& ps) {
+  s.kit.OkPressed = false;
+  ps.SubjectProfile.HistoryFlags = 0;
+  screen::ClearRows3to24(s);
+  screen::ReverseVideo(s);
+  DrawFrame(s, 3, "RECENT/CURRENT SUBJECT HISTORY", 18);
+  TextRow(s, 6, "");
   for (int bit = 0; bit < kHistoryItemCount; ++bit) {
-    const bool offered = bit < kFirstChildBearingItem || p.ChildBearingAge;
-    TextRow(p, 7 + bit, offered ? ItemLine(bit, kHistoryItemTexts[bit]) : "");
+    const bool offered = bit < kFirstChildBearingItem || ps.ChildBearingAge;
+    TextRow(s, 7 + bit, offered ? ItemLine(bit, kHistoryItemTexts[bit]) : "");
   }
-  const int offered = p.ChildBearingAge ? kHistoryItemCount : kFirstChildBearingItem;
-  RunList(p, p.SubjectProfile.HistoryFlags, offered, HistoryMark);
+  const int offered = ps.ChildBearingAge ? kHistoryItemCount : kFirstChildBearingItem;
+  RunList(s, ps.SubjectProfile.HistoryFlags, offered, HistoryMark);
 }
 
-void SymptomChecklist(Program& p) {
-  p.OkPressed = false;
-  screen::ClearRows3to24(p);
-  screen::ReverseVideo(p);
-  DrawFrame(p, 4, "CURRENT SYMPTOMS", 19);
-  for (int row = 0; row < kSymptomRows; ++row) TextRow(p, 7 + row, SymptomRow(p, row));
-  auto& flags = p.SubjectProfile.SymptomFlags;
+void SymptomChecklist(screen::Screen& s, ProfileState& ps) {
+  s.kit.OkPressed = false;
+  screen::ClearRows3to24(s);
+  screen::ReverseVideo(s);
+  DrawFrame(s, 4, "CURRENT SYMPTOMS", 19);
+  for (int row = 0; row < kSymptomRows; ++row) TextRow(s, 7 + row, SymptomRow(ps.CurrentUnits, row));
+  auto& flags = ps.SubjectProfile.SymptomFlags;
   for (int bit = 0; bit < kSymptomItemCount; ++bit) {
-    if (flags & FlagValue(bit)) WriteMark(p, SymptomMark(bit), true);
+    if (flags & FlagValue(bit)) WriteMark(s, SymptomMark(bit), true);
   }
-  RunList(p, flags, kSymptomItemCount, SymptomMark);
+  RunList(s, flags, kSymptomItemCount, SymptomMark);
 }
 
 }  // namespace vx::profile

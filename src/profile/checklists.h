@@ -4,16 +4,15 @@
 // caller which; the flags hold the ticks as left on screen either way.
 #pragma once
 
-namespace vx {
-struct Program;
-}
+#include "profile/profile_state.h"
+#include "screen/screen.h"
 
 namespace vx::profile {
 
 // Opens with nothing ticked. Items i-k are offered only while
 // ChildBearingAge is set.
-void HistoryChecklist(Program& p);
+void HistoryChecklist(screen::Screen& s, ProfileState& ps);
 // Opens with the ticks SymptomFlags already holds.
-void SymptomChecklist(Program& p);
+void SymptomChecklist(screen::Screen& s, ProfileState& ps);
 
 }  // namespace vx::profile

@@ -1,15 +1,17 @@
 #include "profile/line_editor.h"
 
-#include "program.h"
+#include "terminal/console.h"
+#include "terminal/keyboard.h"
+
 #include "terminal/keys.h"
 
 namespace vx::profile {
 
 namespace {
 
-void PutAt(Program& p, int row, int column, char c) {
-  p.console.Locate(row, column);
-  p.console.Write(std::string(1, c));
+void PutAt(screen::Screen& s, int row, int column, char c) {
+  s.console.Locate(row, column);
+  s.console.Write(std::string(1, c));
 }
 
 bool Takes(int code, bool digits_only) {
@@ -19,15 +21,15 @@ bool Takes(int code, bool digits_only) {
 
 }  // namespace
 
-std::string EditLine(Program& p, std::string text, int longest, bool digits_only) {
-  p.console.Write(text);
-  p.console.Write(std::string(1, kCursorGlyph));
+std::string EditLine(screen::Screen& s, std::string text, int longest, bool digits_only) {
+  s.console.Write(text);
+  s.console.Write(std::string(1, kCursorGlyph));
   for (;;) {
     // The cursor stands just after the glyph.
-    const int row = p.console.cursor_row();
-    const int column = p.console.cursor_column();
-    if (p.OkPressed) return text;
-    const terminal::Key key = p.keyboard.ReadKey();
+    const int row = s.console.cursor_row();
+    const int column = s.console.cursor_column();
+    if (s.kit.OkPressed) return text;
+    const terminal::Key key = s.keyboard.ReadKey();
     if (key.empty()) continue;  // F1 taken as the accept event
     const int code = terminal::FirstCode(key);
     if (terminal::IsExtended(key)) continue;
@@ -36,19 +38,19 @@ std::string EditLine(Program& p, std::string text, int longest, bool digits_only
         return kEscText;
       case terminal::code::Enter:
       case terminal::code::Tab:
-        PutAt(p, row, column - 1, ' ');
+        PutAt(s, row, column - 1, ' ');
         return text;
       case terminal::code::Backspace:
         if (!text.empty()) {
-          PutAt(p, row, column - 1, ' ');
-          PutAt(p, row, column - 2, kCursorGlyph);
+          PutAt(s, row, column - 1, ' ');
+          PutAt(s, row, column - 2, kCursorGlyph);
           text.pop_back();
         }
         break;
       default:
         if (Takes(code, digits_only) && static_cast<int>(text.size()) < longest) {
-          p.console.Locate(row, column - 1);
-          p.console.Write(std::string{static_cast<char>(code), kCursorGlyph});
+          s.console.Locate(row, column - 1);
+          s.console.Write(std::string{static_cast<char>(code), kCursorGlyph});
           text += static_cast<char>(code);
         }
         break;

@@ -4,9 +4,7 @@
 
 #include <string>
 
-namespace vx {
-struct Program;
-}
+#include "screen/screen.h"
 
 namespace vx::profile {
 
@@ -21,6 +19,6 @@ inline const std::string kEscText(1, '\x1b');
 // editing, ESC abandons it (returning kEscText), and an F1 press (which
 // sets OkPressed) ends it with the text typed so far. Every other key is
 // ignored.
-std::string EditLine(Program& p, std::string text, int longest, bool digits_only);
+std::string EditLine(screen::Screen& s, std::string text, int longest, bool digits_only);
 
 }  // namespace vx::profile

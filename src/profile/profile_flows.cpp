@@ -2,8 +2,8 @@
 
 #include "profile/profile_form.h"
 #include "profile/subject_profile.h"
-#include "program.h"
 #include "screen/boxes.h"
+#include "terminal/keyboard.h"
 
 namespace vx::profile {
 
@@ -11,78 +11,78 @@ namespace {
 
 // A notice that stands for a pause: shown for two seconds, or until a key
 // is pressed (the key stays to be read).
-void Notice(Program& p, std::string_view text) {
-  screen::TransientBox(p, text);
-  p.keyboard.Pause(2);
-  screen::CloseTransientBox(p);
+void Notice(screen::Screen& s, std::string_view text) {
+  screen::TransientBox(s, text);
+  s.keyboard.Pause(2);
+  screen::CloseTransientBox(s);
 }
 
-void CloseCurrentProfile(Program& p) {
-  screen::TransientBox(p, "Closing...");
-  ClearProfile(p);
-  screen::CloseTransientBox(p);
+void CloseCurrentProfile(screen::Screen& s, ProfileState& ps) {
+  screen::TransientBox(s, "Closing...");
+  ClearProfile(s, ps);
+  screen::CloseTransientBox(s);
 }
 
-void ReportInputError(Program& p) {
-  screen::MessageBox3(p, "ERROR IN INPUT", "Missing or invalid data", "in one or more fields");
+void ReportInputError(screen::Screen& s) {
+  screen::MessageBox3(s, "ERROR IN INPUT", "Missing or invalid data", "in one or more fields");
 }
 
 // Runs the form titled `title` until it is cancelled or its values pass
 // the check. Values that fail stay in the record, so the form opens again
 // on them. Returns false when the form was cancelled.
-bool FillForm(Program& p, std::string_view title) {
+bool FillForm(screen::Screen& s, ProfileState& ps, os::System& system, std::string_view title) {
   for (;;) {
-    ProfileForm(p, title);
-    if (!p.OkPressed) {
-      Notice(p, "Operation cancelled.");
+    ProfileForm(s, ps, system, title);
+    if (!s.kit.OkPressed) {
+      Notice(s, "Operation cancelled.");
       return false;
     }
-    if (ValidateProfile(p)) return true;
-    ReportInputError(p);
+    if (ValidateProfile(ps)) return true;
+    ReportInputError(s);
   }
 }
 
 }  // namespace
 
-void NewProfile(Program& p) {
-  if (p.ProfileInMemory) {
-    screen::ConfirmBox3(p, "NEW PROFILE", "There is a profile in memory.", "Close it?");
-    if (!p.kit.ConfirmResult) {
-      Notice(p, "Not done.");
+void NewProfile(screen::Screen& s, ProfileState& ps, os::System& system) {
+  if (ps.ProfileInMemory) {
+    screen::ConfirmBox3(s, "NEW PROFILE", "There is a profile in memory.", "Close it?");
+    if (!s.kit.ConfirmResult) {
+      Notice(s, "Not done.");
       return;
     }
-    CloseCurrentProfile(p);
+    CloseCurrentProfile(s, ps);
   }
-  if (!FillForm(p, "NEW PROFILE")) return;
-  p.ProfileInMemory = true;
-  DrawSubjectLine(p);
+  if (!FillForm(s, ps, system, "NEW PROFILE")) return;
+  ps.ProfileInMemory = true;
+  DrawSubjectLine(s, ps);
 }
 
-void EditProfile(Program& p) {
-  if (!p.ProfileInMemory) {
-    screen::MessageBox(p, "EDIT PROFILE", "No profile in memory.");
+void EditProfile(screen::Screen& s, ProfileState& ps, os::System& system) {
+  if (!ps.ProfileInMemory) {
+    screen::MessageBox(s, "EDIT PROFILE", "No profile in memory.");
     return;
   }
-  if (!FillForm(p, "EDIT PROFILE")) return;
-  p.ProfileInMemory = true;
-  DrawSubjectLine(p);  // the name may have changed
+  if (!FillForm(s, ps, system, "EDIT PROFILE")) return;
+  ps.ProfileInMemory = true;
+  DrawSubjectLine(s, ps);  // the name may have changed
 }
 
-void CloseProfile(Program& p) {
-  if (!p.ProfileInMemory) {
-    screen::MessageBox(p, "CLOSE PROFILE", "No profile in memory.");
+void CloseProfile(screen::Screen& s, ProfileState& ps) {
+  if (!ps.ProfileInMemory) {
+    screen::MessageBox(s, "CLOSE PROFILE", "No profile in memory.");
     return;
   }
-  screen::ConfirmBox(p, "CLOSE PROFILE", "Are you sure?");
-  if (p.kit.ConfirmResult) {
-    CloseCurrentProfile(p);
+  screen::ConfirmBox(s, "CLOSE PROFILE", "Are you sure?");
+  if (s.kit.ConfirmResult) {
+    CloseCurrentProfile(s, ps);
   } else {
-    Notice(p, "Not done.");
+    Notice(s, "Not done.");
   }
 }
 
-bool ValidateProfile(const Program& p) {
-  const auto& s = p.SubjectProfile;
+bool ValidateProfile(const ProfileState& ps) {
+  const auto& s = ps.SubjectProfile;
   return s.Age >= 0 && s.HeightInches > 0 && s.WeightPounds > 0 && s.Sex >= 1;
 }
 

@@ -5,9 +5,10 @@
 #include "profile/line_editor.h"
 #include "profile/subject_profile.h"
 #include "profile/units.h"
-#include "program.h"
 #include "screen/boxes.h"
 #include "screen/menu_box.h"
+#include "terminal/console.h"
+#include "terminal/keyboard.h"
 #include "terminal/keys.h"
 
 namespace vx::profile {
@@ -33,8 +34,8 @@ struct Fields {
 };
 
 // A frame row: the left edge, 30 interior characters, the right edge.
-std::string FrameRow(Program& p, BoxChar left, const std::string& interior, BoxChar right) {
-  const auto& b = p.kit.BoxChars;
+std::string FrameRow(screen::Screen& s, BoxChar left, const std::string& interior, BoxChar right) {
+  const auto& b = s.kit.BoxChars;
   return b[left] + interior + b[right];
 }
 
@@ -42,8 +43,8 @@ std::string Blanks(int n) { return std::string(n, ' '); }
 
 // Draws the box in the box colours, then blanks the entry areas in the
 // normal colours.
-void DrawBox(Program& p, std::string_view title) {
-  const auto& b = p.kit.BoxChars;
+void DrawBox(screen::Screen& s, UnitSystem units, std::string_view title) {
+  const auto& b = s.kit.BoxChars;
   const std::string double_rule = screen::Repeat(b[screen::kHorizontal], kInterior);
   const std::string single_rule = screen::Repeat(b[screen::kSingleHorizontal], kInterior);
   std::string title_row = Blanks(kInterior);
@@ -51,38 +52,38 @@ void DrawBox(Program& p, std::string_view title) {
   for (int i = 0; i < static_cast<int>(title.size()); ++i) {
     if (title_at + i >= 0 && title_at + i < kInterior) title_row[title_at + i] = title[i];
   }
-  const std::string units_height = HeightUnitLabel(p.CurrentUnits);
-  const std::string units_weight = WeightUnitLabel(p.CurrentUnits);
+  const std::string units_height = HeightUnitLabel(units);
+  const std::string units_weight = WeightUnitLabel(units);
   const std::string rows[] = {
-      FrameRow(p, screen::kTopLeft, double_rule, screen::kTopRight),
-      FrameRow(p, screen::kVertical, title_row, screen::kVertical),
-      FrameRow(p, screen::kLeftJunction, single_rule, screen::kRightJunction),
-      FrameRow(p, screen::kVertical, " Name: " + Blanks(22) + " ", screen::kVertical),
-      FrameRow(p, screen::kVertical, Blanks(kInterior), screen::kVertical),
-      FrameRow(p, screen::kVertical, " Year of birth: " + Blanks(6) + Blanks(8), screen::kVertical),
-      FrameRow(p, screen::kVertical, Blanks(kInterior), screen::kVertical),
-      FrameRow(p, screen::kVertical, " Height: " + Blanks(6) + units_height + Blanks(7),
+      FrameRow(s, screen::kTopLeft, double_rule, screen::kTopRight),
+      FrameRow(s, screen::kVertical, title_row, screen::kVertical),
+      FrameRow(s, screen::kLeftJunction, single_rule, screen::kRightJunction),
+      FrameRow(s, screen::kVertical, " Name: " + Blanks(22) + " ", screen::kVertical),
+      FrameRow(s, screen::kVertical, Blanks(kInterior), screen::kVertical),
+      FrameRow(s, screen::kVertical, " Year of birth: " + Blanks(6) + Blanks(8), screen::kVertical),
+      FrameRow(s, screen::kVertical, Blanks(kInterior), screen::kVertical),
+      FrameRow(s, screen::kVertical, " Height: " + Blanks(6) + units_height + Blanks(7),
                screen::kVertical),
-      FrameRow(p, screen::kVertical, Blanks(kInterior), screen::kVertical),
-      FrameRow(p, screen::kVertical, " Weight: " + Blanks(6) + units_weight + Blanks(7),
+      FrameRow(s, screen::kVertical, Blanks(kInterior), screen::kVertical),
+      FrameRow(s, screen::kVertical, " Weight: " + Blanks(6) + units_weight + Blanks(7),
                screen::kVertical),
-      FrameRow(p, screen::kVertical, Blanks(kInterior), screen::kVertical),
-      FrameRow(p, screen::kVertical, " Sex: " + Blanks(8) + " M/F" + Blanks(12), screen::kVertical),
-      FrameRow(p, screen::kLeftJunction, single_rule, screen::kRightJunction),
-      FrameRow(p, screen::kVertical, "  <F1> OK       <ESC> Cancel  ", screen::kVertical),
-      FrameRow(p, screen::kBottomLeft, double_rule, screen::kBottomRight),
+      FrameRow(s, screen::kVertical, Blanks(kInterior), screen::kVertical),
+      FrameRow(s, screen::kVertical, " Sex: " + Blanks(8) + " M/F" + Blanks(12), screen::kVertical),
+      FrameRow(s, screen::kLeftJunction, single_rule, screen::kRightJunction),
+      FrameRow(s, screen::kVertical, "  <F1> OK       <ESC> Cancel  ", screen::kVertical),
+      FrameRow(s, screen::kBottomLeft, double_rule, screen::kBottomRight),
   };
-  screen::ReverseVideo(p);
+  screen::ReverseVideo(s);
   int row = 5;
-  for (const auto& r : rows) screen::WriteAt(p, row++, kLeft, r);
+  for (const auto& r : rows) screen::WriteAt(s, row++, kLeft, r);
 
   // The entry areas are in the normal colours.
-  screen::NormalVideo(p);
-  screen::WriteAt(p, kNameRow, 33, Blanks(22));
-  screen::WriteAt(p, kYearRow, 42, Blanks(6));
-  screen::WriteAt(p, kHeightRow, 35, Blanks(6));
-  screen::WriteAt(p, kWeightRow, 35, Blanks(6));
-  screen::WriteAt(p, kSexRow, 32, Blanks(8));
+  screen::NormalVideo(s);
+  screen::WriteAt(s, kNameRow, 33, Blanks(22));
+  screen::WriteAt(s, kYearRow, 42, Blanks(6));
+  screen::WriteAt(s, kHeightRow, 35, Blanks(6));
+  screen::WriteAt(s, kWeightRow, 35, Blanks(6));
+  screen::WriteAt(s, kSexRow, 32, Blanks(8));
 }
 
 // A number shows as its digits when above 0, as an empty field otherwise.
@@ -111,48 +112,48 @@ void PrefillMetric(SubjectProfile& s) {
   if (s.WeightKg == 0) s.WeightKg = PoundsToKg(s.WeightPounds);
 }
 
-Fields ShowValues(Program& p) {
-  const auto& s = p.SubjectProfile;
-  const bool metric = p.CurrentUnits == UnitSystem::Metric;
-  Fields f{s.Name, Digits(s.BirthYear), Digits(metric ? s.HeightCm : s.HeightInches),
-           Digits(metric ? s.WeightKg : s.WeightPounds), s.Sex};
-  screen::WriteAt(p, kNameRow, kNameColumn, f.name);
-  screen::WriteAt(p, kYearRow, kYearColumn, f.year);
-  screen::WriteAt(p, kHeightRow, kMeasureColumn, f.height);
-  screen::WriteAt(p, kWeightRow, kMeasureColumn, f.weight);
-  screen::WriteAt(p, kSexRow, kSexColumn, SexWord(f.sex));
+Fields ShowValues(screen::Screen& s, const ProfileState& ps) {
+  const auto& subject = ps.SubjectProfile;
+  const bool metric = ps.CurrentUnits == UnitSystem::Metric;
+  Fields f{subject.Name, Digits(subject.BirthYear), Digits(metric ? subject.HeightCm : subject.HeightInches),
+           Digits(metric ? subject.WeightKg : subject.WeightPounds), subject.Sex};
+  screen::WriteAt(s, kNameRow, kNameColumn, f.name);
+  screen::WriteAt(s, kYearRow, kYearColumn, f.year);
+  screen::WriteAt(s, kHeightRow, kMeasureColumn, f.height);
+  screen::WriteAt(s, kWeightRow, kMeasureColumn, f.weight);
+  screen::WriteAt(s, kSexRow, kSexColumn, SexWord(f.sex));
   return f;
 }
 
 // Runs EditLine at (row, column) on `text`; returns false when the form
 // is to be left (F1 or ESC).
-bool EditField(Program& p, int row, int column, std::string& text, int longest,
+bool EditField(screen::Screen& s, int row, int column, std::string& text, int longest,
                bool digits_only) {
-  p.console.Locate(row, column);
-  std::string edited = EditLine(p, text, longest, digits_only);
+  s.console.Locate(row, column);
+  std::string edited = EditLine(s, text, longest, digits_only);
   if (edited == kEscText) return false;
   text = std::move(edited);
-  return !p.OkPressed;
+  return !s.kit.OkPressed;
 }
 
 // The sex field: M or F chooses, Enter or Tab keeps the choice; each goes
 // back to the name field. Returns false when the form is to be left.
-bool ChooseSex(Program& p, int& sex) {
+bool ChooseSex(screen::Screen& s, int& sex) {
   const int glyph_column = sex == static_cast<int>(Sex::Male)     ? 37
                            : sex == static_cast<int>(Sex::Female) ? 39
                                                                   : kSexColumn;
-  screen::WriteAt(p, kSexRow, glyph_column, std::string(1, kCursorGlyph));
+  screen::WriteAt(s, kSexRow, glyph_column, std::string(1, kCursorGlyph));
   for (;;) {
-    const terminal::Key key = terminal::UpperKey(p.keyboard.ReadKey());
-    if (p.OkPressed || terminal::IsEsc(key)) return false;
+    const terminal::Key key = terminal::UpperKey(s.keyboard.ReadKey());
+    if (s.kit.OkPressed || terminal::IsEsc(key)) return false;
     const int code = terminal::FirstCode(key);
     if (terminal::IsExtended(key)) continue;
     if (code == terminal::code::Enter || code == terminal::code::Tab) {
-      screen::WriteAt(p, kSexRow, glyph_column, " ");
+      screen::WriteAt(s, kSexRow, glyph_column, " ");
       return true;
     }
     if (key == "M" || key == "F") {
-      screen::WriteAt(p, kSexRow, kSexColumn, key == "M" ? "Male   " : "Female ");
+      screen::WriteAt(s, kSexRow, kSexColumn, key == "M" ? "Male   " : "Female ");
       sex = static_cast<int>(key == "M" ? Sex::Male : Sex::Female);
       return true;
     }
@@ -163,39 +164,39 @@ bool ChooseSex(Program& p, int& sex) {
 // however the form is left.
 class F1Accepts {
  public:
-  explicit F1Accepts(Program& p) : p_(p) {
-    p_.keyboard.AttachF1([&p] { p.OkPressed = true; });
-    p_.keyboard.EnableF1();
+  explicit F1Accepts(screen::Screen& s) : s_(s) {
+    s_.keyboard.AttachF1([&s] { s.kit.OkPressed = true; });
+    s_.keyboard.EnableF1();
   }
-  ~F1Accepts() { p_.keyboard.DisableF1(); }
+  ~F1Accepts() { s_.keyboard.DisableF1(); }
   F1Accepts(const F1Accepts&) = delete;
   F1Accepts& operator=(const F1Accepts&) = delete;
 
  private:
-  Program& p_;
+  screen::Screen& s_;
 };
 
 // Walks name, year, height, weight and sex round and round until F1 or
 // ESC leaves the form.
-void WalkFields(Program& p, Fields& f) {
+void WalkFields(screen::Screen& s, Fields& f) {
   for (;;) {
-    if (!EditField(p, kNameRow, kNameColumn, f.name, kNameLongest, false)) return;
-    if (!EditField(p, kYearRow, kYearColumn, f.year, kYearLongest, true)) return;
-    if (!EditField(p, kHeightRow, kMeasureColumn, f.height, kMeasureLongest, true)) return;
-    if (!EditField(p, kWeightRow, kMeasureColumn, f.weight, kMeasureLongest, true)) return;
-    if (!ChooseSex(p, f.sex)) return;
+    if (!EditField(s, kNameRow, kNameColumn, f.name, kNameLongest, false)) return;
+    if (!EditField(s, kYearRow, kYearColumn, f.year, kYearLongest, true)) return;
+    if (!EditField(s, kHeightRow, kMeasureColumn, f.height, kMeasureLongest, true)) return;
+    if (!EditField(s, kWeightRow, kMeasureColumn, f.weight, kMeasureLongest, true)) return;
+    if (!ChooseSex(s, f.sex)) return;
   }
 }
 
-void WriteRecord(Program& p, const Fields& f) {
-  auto& s = p.SubjectProfile;
+void WriteRecord(ProfileState& ps, os::System& system, const Fields& f) {
+  auto& s = ps.SubjectProfile;
   s.Name = f.name;
   s.BirthYear = Number(f.year);
   const int height = Number(f.height);
   const int weight = Number(f.weight);
   s.Sex = f.sex;
-  s.Age = ComputeAge(p);
-  if (p.CurrentUnits == UnitSystem::Metric) {
+  s.Age = ComputeAge(system, s);
+  if (ps.CurrentUnits == UnitSystem::Metric) {
     s.HeightCm = height;
     s.WeightKg = weight;
     s.HeightInches = CmToInches(height);
@@ -210,22 +211,24 @@ void WriteRecord(Program& p, const Fields& f) {
 
 }  // namespace
 
-void ProfileForm(Program& p, std::string_view title) {
-  screen::SaveRegion(p, 27, 5, 28, 11);
-  p.OkPressed = false;
-  if (p.CurrentUnits == UnitSystem::Metric) PrefillMetric(p.SubjectProfile);
-  ClearWorkArea(p);
-  DrawBox(p, title);
-  Fields fields = ShowValues(p);
+void ProfileForm(screen::Screen& s, ProfileState& ps, os::System& system,
+                 std::string_view title) {
+  screen::SaveRegion(s, 27, 5, 28, 11);
+  s.kit.OkPressed = false;
+  if (ps.CurrentUnits == UnitSystem::Metric) PrefillMetric(ps.SubjectProfile);
+  ClearWorkArea(s, ps);
+  DrawBox(s, ps.CurrentUnits, title);
+  Fields fields = ShowValues(s, ps);
 
   {
-    F1Accepts accept(p);
-    WalkFields(p, fields);
+    F1Accepts accept(s);
+    WalkFields(s, fields);
   }
 
-  if (p.OkPressed) WriteRecord(p, fields);
-  ClearWorkArea(p);
-  screen::RestoreRegion(p);
+  if (s.kit.OkPressed) WriteRecord(ps, system, fields);
+  ClearWorkArea(s, ps);
+  screen::RestoreRegion(s);
+  RestoreSubjectLine(s, ps);
 }
 
 }  // namespace vx::profile

@@ -4,8 +4,11 @@
 
 #include <string_view>
 
-namespace vx {
-struct Program;
+#include "profile/profile_state.h"
+#include "screen/screen.h"
+
+namespace vx::os {
+class System;
 }
 
 namespace vx::profile {
@@ -15,6 +18,7 @@ namespace vx::profile {
 // values are written into the record, the other unit pair derived from
 // the one typed. ESC cancels: OkPressed stays false and the record keeps
 // what it held. The form checks nothing; its callers do.
-void ProfileForm(Program& p, std::string_view title);
+void ProfileForm(screen::Screen& s, ProfileState& ps, os::System& system,
+                 std::string_view title);
 
 }  // namespace vx::profile

@@ -1,6 +1,7 @@
 #include "profile/subject_profile.h"
 
-#include "program.h"
+#include "os/system.h"
+#include "terminal/console.h"
 
 namespace vx::profile {
 
@@ -9,22 +10,24 @@ namespace {
 constexpr int kSubjectLineWidth = 78;
 }  // namespace
 
-void ClearProfile(Program& p) {
-  p.ProfileInMemory = false;
-  auto& s = p.SubjectProfile;
-  s.Name.clear();
-  s.BirthYear = s.Age = s.HeightInches = s.HeightCm = 0;
-  s.WeightPounds = s.WeightKg = s.Sex = 0;
-  p.console.Locate(2, 2);
-  p.console.Write(std::string(kSubjectLineWidth, ' '));
+void ClearProfile(screen::Screen& s, ProfileState& ps) {
+  ps.ProfileInMemory = false;
+  auto& subject = ps.SubjectProfile;
+  subject.Name.clear();
+  subject.BirthYear = subject.Age = subject.HeightInches = subject.HeightCm = 0;
+  subject.WeightPounds = subject.WeightKg = subject.Sex = 0;
+  s.console.Locate(2, 2);
+  s.console.Write(std::string(kSubjectLineWidth, ' '));
 }
 
-int ComputeAge(Program& p) { return p.system.Year() - p.SubjectProfile.BirthYear; }
+int ComputeAge(os::System& system, const SubjectProfile& subject) {
+  return system.Year() - subject.BirthYear;
+}
 
-void DrawSubjectLine(Program& p) {
+void DrawSubjectLine(screen::Screen& s, const ProfileState& ps) {
   std::string line(kSubjectLineWidth, static_cast<char>(205));
   std::string label = " SUBJECT: ";
-  for (char c : p.SubjectProfile.Name) {
+  for (char c : ps.SubjectProfile.Name) {
     label += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
   }
   label += ' ';
@@ -36,14 +39,18 @@ void DrawSubjectLine(Program& p) {
     const int at = start - 1 + i;
     if (at >= 0 && at < kSubjectLineWidth) line[at] = label[i];
   }
-  p.console.Locate(2, 2);
-  p.console.Write(line);
+  s.console.Locate(2, 2);
+  s.console.Write(line);
 }
 
-void ClearWorkArea(Program& p) {
-  p.console.SetWindow(p.ProfileInMemory ? 3 : 2, 24);
-  p.console.ClearWindow();
-  p.console.ResetWindow();
+void RestoreSubjectLine(screen::Screen& s, const ProfileState& ps) {
+  if (ps.ProfileInMemory) DrawSubjectLine(s, ps);
+}
+
+void ClearWorkArea(screen::Screen& s, const ProfileState& ps) {
+  s.console.SetWindow(ps.ProfileInMemory ? 3 : 2, 24);
+  s.console.ClearWindow();
+  s.console.ResetWindow();
 }
 
 }  // namespace vx::profile

@@ -3,41 +3,26 @@
 // on row 2 and the clearing of the work area below it.
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include "profile/profile_state.h"
+#include "screen/screen.h"
 
-namespace vx {
-struct Program;
+namespace vx::os {
+class System;
 }
 
 namespace vx::profile {
 
-enum class Sex : int { NotChosen = 0, Female = 1, Male = 2 };
-
-// The flag sets' bit layout is in checklist_items.h.
-struct SubjectProfile {
-  std::string Name;  // 0-19 characters of codes 32-126, case as typed
-  int BirthYear = 0;
-  int Age = 0;
-  int HeightInches = 0;
-  int WeightPounds = 0;
-  int HeightCm = 0;
-  int WeightKg = 0;
-  int Sex = 0;  // 0 not chosen, 1 female, 2 male
-  std::uint16_t HistoryFlags = 0;   // bits 0-10: history items a-k
-  std::uint32_t SymptomFlags = 0;   // bits 0-23: symptom items a-x
-
-  bool operator==(const SubjectProfile&) const = default;
-};
-
 // Resets the record and ProfileInMemory and erases the subject line.
-void ClearProfile(Program& p);
+void ClearProfile(screen::Screen& s, ProfileState& ps);
 // The system date's year minus BirthYear.
-int ComputeAge(Program& p);
+int ComputeAge(os::System& system, const SubjectProfile& subject);
 // Writes the subject line (" SUBJECT: NAME ") centred in a double rule on
 // row 2, columns 2-79, in the normal colours.
-void DrawSubjectLine(Program& p);
+void DrawSubjectLine(screen::Screen& s, const ProfileState& ps);
+// Draws the subject line again when a profile is in memory: for the
+// operations that put back what their boxes covered.
+void RestoreSubjectLine(screen::Screen& s, const ProfileState& ps);
 // Clears rows 3-24 when a profile is in memory, else rows 2-24.
-void ClearWorkArea(Program& p);
+void ClearWorkArea(screen::Screen& s, const ProfileState& ps);
 
 }  // namespace vx::profile

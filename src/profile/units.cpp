@@ -1,7 +1,5 @@
 #include "profile/units.h"
 
-#include "program.h"
-
 namespace vx::profile {
 
 namespace {
@@ -18,9 +16,9 @@ constexpr char kDegreeSign = static_cast<char>(248);
 
 }  // namespace
 
-void SelectUnitSystem(Program& p, int entry) {
-  if (entry == 1) p.CurrentUnits = UnitSystem::English;
-  if (entry == 2) p.CurrentUnits = UnitSystem::Metric;
+void SelectUnitSystem(ProfileState& ps, int entry) {
+  if (entry == 1) ps.CurrentUnits = UnitSystem::English;
+  if (entry == 2) ps.CurrentUnits = UnitSystem::Metric;
 }
 
 int InchesToCm(int inches) {
@@ -44,8 +42,8 @@ std::string WeightUnitLabel(UnitSystem units) {
   return units == UnitSystem::Metric ? " Kgs.   " : " Lbs.   ";
 }
 
-std::string FeverThresholdText(const Program& p) {
-  return p.CurrentUnits == UnitSystem::Metric ? std::string("38") + kDegreeSign + " C)  "
+std::string FeverThresholdText(UnitSystem units) {
+  return units == UnitSystem::Metric ? std::string("38") + kDegreeSign + " C)  "
                                               : std::string("100") + kDegreeSign + " F) ";
 }
 

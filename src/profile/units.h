@@ -5,16 +5,12 @@
 
 #include <string>
 
-namespace vx {
-struct Program;
-}
+#include "profile/profile_state.h"
 
 namespace vx::profile {
 
-enum class UnitSystem { English, Metric };
-
 // The UNITS menu entry chosen: 1 English, 2 Metric. Converts nothing.
-void SelectUnitSystem(Program& p, int entry);
+void SelectUnitSystem(ProfileState& ps, int entry);
 
 // Whole-unit conversions between the two pairs: the whole part of the
 // product or quotient plus one half.
@@ -29,6 +25,6 @@ std::string WeightUnitLabel(UnitSystem units);
 
 // The 8-character threshold that ends the fever item of the symptom list,
 // for the unit system in force ("100", degree sign, " F) " in English).
-std::string FeverThresholdText(const Program& p);
+std::string FeverThresholdText(UnitSystem units);
 
 }  // namespace vx::profile

@@ -5,34 +5,32 @@
 
 #include <string_view>
 
-namespace vx {
-struct Program;
-}
+#include "screen/screen.h"
 
 namespace vx::screen {
 
 // Notice boxes: wait for any key.
-void MessageBox(Program& p, std::string_view title, std::string_view text);
-void MessageBox3(Program& p, std::string_view title, std::string_view line1,
+void MessageBox(Screen& s, std::string_view title, std::string_view text);
+void MessageBox3(Screen& s, std::string_view title, std::string_view line1,
                  std::string_view line2);
 // OK/Cancel boxes: the answer goes to ConfirmResult.
-void ConfirmBox(Program& p, std::string_view title, std::string_view text);
-void ConfirmBox3(Program& p, std::string_view title, std::string_view line1,
+void ConfirmBox(Screen& s, std::string_view title, std::string_view text);
+void ConfirmBox3(Screen& s, std::string_view title, std::string_view line1,
                  std::string_view line2);
 // O or Enter gives true; C or Esc false; other keys are ignored.
-bool WaitOkCancel(Program& p);
+bool WaitOkCancel(Screen& s);
 
 // A one-line box on rows 10-12 that stays until CloseTransientBox.
-void TransientBox(Program& p, std::string_view text);
-void CloseTransientBox(Program& p);
+void TransientBox(Screen& s, std::string_view text);
+void CloseTransientBox(Screen& s);
 
-void SaveBoxArea(Program& p);
-void RestoreBoxArea(Program& p);
+void SaveBoxArea(Screen& s);
+void RestoreBoxArea(Screen& s);
 
 // Saves columns left..left+extra_columns of rows top..top+extra_rows.
-void SaveRegion(Program& p, int left, int top, int extra_columns, int extra_rows);
-// Puts the saved region back and redraws the subject line when a profile
-// is in memory.
-void RestoreRegion(Program& p);
+void SaveRegion(Screen& s, int left, int top, int extra_columns, int extra_rows);
+// Puts the saved region back. The subject line on row 2 is its owner's to
+// restore.
+void RestoreRegion(Screen& s);
 
 }  // namespace vx::screen

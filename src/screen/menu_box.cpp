@@ -2,7 +2,9 @@
 
 #include <cctype>
 
-#include "program.h"
+#include "screen/screen.h"
+#include "terminal/console.h"
+#include "terminal/keyboard.h"
 #include "terminal/keys.h"
 
 namespace vx::screen {
@@ -13,12 +15,12 @@ constexpr int kLineWidth = 28;
 
 // The frame line "left + h + text", filled with h up to 27 characters, then
 // the right corner.
-void DrawFramedLine(Program& p, const std::string& left, std::string_view text,
+void DrawFramedLine(Screen& s, const std::string& left, std::string_view text,
                     const std::string& fill, const std::string& right) {
-  std::string s = left + fill + std::string(text);
-  for (int i = static_cast<int>(s.size()); i < kLineWidth - 1; ++i) s += fill;
-  s += right;
-  WriteAt(p, p.kit.MenuRow, p.kit.MenuColumn, s);
+  std::string line = left + fill + std::string(text);
+  for (int i = static_cast<int>(line.size()); i < kLineWidth - 1; ++i) line += fill;
+  line += right;
+  WriteAt(s, s.kit.MenuRow, s.kit.MenuColumn, line);
 }
 
 // The value of the number a key's text begins with, rounded; 0 when it
@@ -30,8 +32,8 @@ int KeyNumericValue(std::string_view key) {
 
 }  // namespace
 
-void FillBoxChars(Program& p) {
-  auto& b = p.kit.BoxChars;
+void FillBoxChars(Screen& s) {
+  auto& b = s.kit.BoxChars;
   b[kTopLeft] = Chr(201);
   b[kTopRight] = Chr(187);
   b[kBottomLeft] = Chr(200);
@@ -43,12 +45,12 @@ void FillBoxChars(Program& p) {
   b[kSingleHorizontal] = Chr(196);
 }
 
-void ReverseVideo(Program& p) { p.console.SetColours(0, 7, 0); }
-void NormalVideo(Program& p) { p.console.SetColours(7, 0, 0); }
+void ReverseVideo(Screen& s) { s.console.SetColours(0, 7, 0); }
+void NormalVideo(Screen& s) { s.console.SetColours(7, 0, 0); }
 
-void WriteAt(Program& p, int row, int column, std::string_view text) {
-  p.console.Locate(row, column);
-  p.console.Write(text);
+void WriteAt(Screen& s, int row, int column, std::string_view text) {
+  s.console.Locate(row, column);
+  s.console.Write(text);
 }
 
 std::string Chr(int code) { return std::string(1, static_cast<char>(code)); }
@@ -59,63 +61,63 @@ std::string Repeat(const std::string& s, int count) {
   return out;
 }
 
-void DrawBoxTitle(Program& p, std::string_view title) {
-  const auto& b = p.kit.BoxChars;
-  DrawFramedLine(p, b[kTopLeft], title, b[kHorizontal], b[kTopRight]);
-  ++p.kit.MenuRow;
+void DrawBoxTitle(Screen& s, std::string_view title) {
+  const auto& b = s.kit.BoxChars;
+  DrawFramedLine(s, b[kTopLeft], title, b[kHorizontal], b[kTopRight]);
+  ++s.kit.MenuRow;
 }
 
-void DrawBoxItem(Program& p, std::string_view label) {
-  const auto& b = p.kit.BoxChars;
-  std::string s = b[kVertical] + std::string(label);
-  s.resize(kLineWidth - 1, ' ');
-  WriteAt(p, p.kit.MenuRow, p.kit.MenuColumn, s + b[kVertical]);
-  ++p.kit.MenuRow;
+void DrawBoxItem(Screen& s, std::string_view label) {
+  const auto& b = s.kit.BoxChars;
+  std::string line = b[kVertical] + std::string(label);
+  line.resize(kLineWidth - 1, ' ');
+  WriteAt(s, s.kit.MenuRow, s.kit.MenuColumn, line + b[kVertical]);
+  ++s.kit.MenuRow;
 }
 
-void DrawBoxBlank(Program& p) { DrawBoxItem(p, ""); }
+void DrawBoxBlank(Screen& s) { DrawBoxItem(s, ""); }
 
-void DrawBoxFooter(Program& p, std::string_view hint) {
-  const auto& b = p.kit.BoxChars;
-  DrawFramedLine(p, b[kBottomLeft], hint, b[kHorizontal], b[kBottomRight]);
-  NormalVideo(p);
+void DrawBoxFooter(Screen& s, std::string_view hint) {
+  const auto& b = s.kit.BoxChars;
+  DrawFramedLine(s, b[kBottomLeft], hint, b[kHorizontal], b[kBottomRight]);
+  NormalVideo(s);
 }
 
-int MenuChoice(Program& p, int n) {
+int MenuChoice(Screen& s, int n) {
   for (;;) {
-    const terminal::Key key = p.keyboard.ReadKey();
+    const terminal::Key key = s.keyboard.ReadKey();
     if (terminal::FirstCode(key) == terminal::code::Esc) return -1;
     const int value = KeyNumericValue(key);
     if (value >= 1 && value <= n) return value;
   }
 }
 
-void SaveMenuBox(Program& p, int slot) {
+void SaveMenuBox(Screen& s, int slot) {
   for (int r = 5 + slot; r <= 16 + slot; ++r) {
     for (int c = 27 + slot; c <= 55 + slot; ++c) {
-      p.kit.MenuBoxSaveChars[slot][c - (27 + slot)][r - (5 + slot)] = p.console.CharAt(r, c);
-      p.kit.MenuBoxSaveAttrs[slot][c - (27 + slot)][r - (5 + slot)] = p.console.AttrAt(r, c);
+      s.kit.MenuBoxSaveChars[slot][c - (27 + slot)][r - (5 + slot)] = s.console.CharAt(r, c);
+      s.kit.MenuBoxSaveAttrs[slot][c - (27 + slot)][r - (5 + slot)] = s.console.AttrAt(r, c);
     }
   }
 }
 
-void RestoreMenuBox(Program& p, int slot) {
+void RestoreMenuBox(Screen& s, int slot) {
   for (int r = 5 + slot; r <= 16 + slot; ++r) {
     for (int c = 27 + slot; c <= 55 + slot; ++c) {
-      const int attr = p.kit.MenuBoxSaveAttrs[slot][c - (27 + slot)][r - (5 + slot)];
-      p.console.SetColours(attr & 15, attr / 16, 0);
-      WriteAt(p, r, c, Chr(p.kit.MenuBoxSaveChars[slot][c - (27 + slot)][r - (5 + slot)]));
+      const int attr = s.kit.MenuBoxSaveAttrs[slot][c - (27 + slot)][r - (5 + slot)];
+      s.console.SetColours(attr & 15, attr / 16, 0);
+      WriteAt(s, r, c, Chr(s.kit.MenuBoxSaveChars[slot][c - (27 + slot)][r - (5 + slot)]));
     }
   }
-  NormalVideo(p);
+  NormalVideo(s);
 }
 
-void WaitKey(Program& p) { p.keyboard.ReadAnyKey(); }
+void WaitKey(Screen& s) { s.keyboard.ReadAnyKey(); }
 
-void ClearRows3to24(Program& p) {
-  p.console.SetWindow(3, 24);
-  p.console.ClearWindow();
-  p.console.ResetWindow();
+void ClearRows3to24(Screen& s) {
+  s.console.SetWindow(3, 24);
+  s.console.ClearWindow();
+  s.console.ResetWindow();
 }
 
 }  // namespace vx::screen

@@ -6,35 +6,33 @@
 #include <string>
 #include <string_view>
 
-namespace vx {
-struct Program;
-}
+#include "screen/screen.h"
 
 namespace vx::screen {
 
-void FillBoxChars(Program& p);
+void FillBoxChars(Screen& s);
 // Black on light grey: boxes and bars.
-void ReverseVideo(Program& p);
+void ReverseVideo(Screen& s);
 // Light grey on black: the resting colours.
-void NormalVideo(Program& p);
+void NormalVideo(Screen& s);
 
 // Each line is 28 characters at (MenuRow, MenuColumn); all but the footer
 // move MenuRow down one. The footer ends in NormalVideo.
-void DrawBoxTitle(Program& p, std::string_view title);
-void DrawBoxItem(Program& p, std::string_view label);
-void DrawBoxBlank(Program& p);
-void DrawBoxFooter(Program& p, std::string_view hint);
+void DrawBoxTitle(Screen& s, std::string_view title);
+void DrawBoxItem(Screen& s, std::string_view label);
+void DrawBoxBlank(Screen& s);
+void DrawBoxFooter(Screen& s, std::string_view hint);
 
 // Waits for a digit 1..n (returned) or ESC (-1); other keys are ignored.
-int MenuChoice(Program& p, int n);
-void SaveMenuBox(Program& p, int slot);
-void RestoreMenuBox(Program& p, int slot);
+int MenuChoice(Screen& s, int n);
+void SaveMenuBox(Screen& s, int slot);
+void RestoreMenuBox(Screen& s, int slot);
 
-void WaitKey(Program& p);
-void ClearRows3to24(Program& p);
+void WaitKey(Screen& s);
+void ClearRows3to24(Screen& s);
 
 // Writes `text` at (row, column) in the colours in force.
-void WriteAt(Program& p, int row, int column, std::string_view text);
+void WriteAt(Screen& s, int row, int column, std::string_view text);
 // `count` copies of `s`.
 std::string Repeat(const std::string& s, int count);
 // The one-character text of a code page 437 code.

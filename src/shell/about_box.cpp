@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <string_view>
 
+#include "os/system.h"
 #include "profile/subject_profile.h"
-#include "program.h"
 #include "screen/boxes.h"
 #include "screen/menu_box.h"
 #include "shell/main_menu_ops.h"
+#include "shell/program.h"
 
 namespace vx::shell {
 
@@ -35,16 +36,16 @@ std::string FormatMemoryFigure(std::int64_t bytes) {
 
 void ShowAboutBox(Program& p) {
   using namespace screen;
-  SaveRegion(p, 27, 5, 28, 11);
-  profile::ClearWorkArea(p);
+  SaveRegion(p.screen, 27, 5, 28, 11);
+  profile::ClearWorkArea(p.screen, p.profile);
 
   const auto& b = p.kit.BoxChars;
-  const auto line = [&](int row, const std::string& text) { WriteAt(p, row, kLeft, text); };
+  const auto line = [&](int row, const std::string& text) { WriteAt(p.screen, row, kLeft, text); };
   const auto framed = [&](int row, std::string inner) {
     inner.resize(kInterior, ' ');
     line(row, b[kVertical] + inner + b[kVertical]);
   };
-  ReverseVideo(p);
+  ReverseVideo(p.screen);
   line(5, b[kTopLeft] + Repeat(b[kHorizontal], kInterior) + b[kTopRight]);
   framed(6, "                ABOUT");
   line(7, b[kLeftJunction] + Repeat(b[kSingleHorizontal], kInterior) + b[kRightJunction]);
@@ -59,11 +60,12 @@ void ShowAboutBox(Program& p) {
   framed(15, "");
   line(16, b[kBottomLeft] + Repeat(b[kHorizontal], 11) + "\x10Press any key\x11" +
                Repeat(b[kHorizontal], 12) + b[kBottomRight]);
-  NormalVideo(p);
+  NormalVideo(p.screen);
 
-  WaitKey(p);
-  profile::ClearWorkArea(p);
-  RestoreRegion(p);
+  WaitKey(p.screen);
+  profile::ClearWorkArea(p.screen, p.profile);
+  RestoreRegion(p.screen);
+  profile::RestoreSubjectLine(p.screen, p.profile);
 }
 
 }  // namespace vx::shell

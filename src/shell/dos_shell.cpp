@@ -1,9 +1,13 @@
 #include "os/device_error.h"
-#include "program.h"
+#include "os/system.h"
+#include "profile/subject_profile.h"
 #include "screen/boxes.h"
 #include "screen/menu_box.h"
 #include "shell/main_menu_ops.h"
+#include "shell/program.h"
 #include "shell/program_run.h"
+#include "terminal/console.h"
+#include "terminal/keyboard.h"
 
 namespace vx::shell {
 
@@ -13,14 +17,15 @@ namespace {
 // before the shell, and the subject line when a profile is in memory.
 void RedrawFrame(Program& p) {
   DrawTitleAndStatus(p);
-  screen::RestoreRegion(p);
+  screen::RestoreRegion(p.screen);
+  profile::RestoreSubjectLine(p.screen, p.profile);
 }
 
 }  // namespace
 
 void RunDosShell(Program& p) {
-  screen::SaveRegion(p, 27, 5, 28, 11);
-  screen::NormalVideo(p);
+  screen::SaveRegion(p.screen, 27, 5, 28, 11);
+  screen::NormalVideo(p.screen);
   p.console.ClearScreen();
   p.console.Locate(1, 1);
   p.console.WriteLine("Type EXIT to return to Velthorix");
@@ -28,7 +33,7 @@ void RunDosShell(Program& p) {
     p.keyboard.LendTerminal([&p] { p.system.RunCommandShell(); });
     // The interpreter ran as a process of its own and cannot have moved
     // this one; the start directory is made current again all the same.
-    p.system.ChangeDirectory(p.ProgramDir);
+    p.system.ChangeDirectory(p.shell.ProgramDir);
   } catch (const os::DeviceError&) {
     // The error is reported over the program's own frame, not the shell's.
     RedrawFrame(p);

@@ -10,8 +10,8 @@
 #include "os/device_error.h"
 #include "os/printer.h"
 #include "os/system.h"
-#include "program.h"
 #include "shell/command_line.h"
+#include "shell/program.h"
 #include "shell/program_run.h"
 #include "terminal/console.h"
 #include "terminal/cursor_addressing.h"
@@ -75,7 +75,7 @@ int main(int argc, char* argv[]) {
     os::SpoolerPrinter printer;
     Program program(console, keyboard, system);
     program.printer = &printer;
-    program.DataSources = os::DataDirSourcesOfProcess(line.data_dir);
+    program.shell.DataSources = os::DataDirSourcesOfProcess(line.data_dir);
     shell::RunProgram(program);
     terminal.Present(console);
   } catch (const os::DeviceError& e) {

@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "program.h"
+#include "interrogation/interrogate.h"
+#include "os/system.h"
+#include "profile/profile_flows.h"
+#include "profile/units.h"
 #include "screen/menu_box.h"
 #include "shell/main_menu_ops.h"
-#include "profile/units.h"
-#include "help/help_viewer.h"
-#include "interrogation/interrogate.h"
-#include "profile/profile_flows.h"
+#include "shell/open_help.h"
+#include "shell/program.h"
 
 namespace vx::shell {
 
@@ -35,7 +36,7 @@ std::vector<std::string> SubmenuItems(Program& p, Head head) {
     case Head::Project:
       return {" 1) New Profile", " 2) Edit Profile", " 3) Close Profile", " 4) Interrogate"};
     case Head::Units: {
-      const bool english = p.CurrentUnits == profile::UnitSystem::English;
+      const bool english = p.profile.CurrentUnits == profile::UnitSystem::English;
       return {UnitsItem(1, "English", english), UnitsItem(2, "Metric", !english)};
     }
     case Head::Help:
@@ -60,26 +61,26 @@ void DrawMenuBox(Program& p, int column, int row, const char* title,
                  const std::vector<std::string>& items, const char* hint) {
   p.kit.MenuColumn = column;
   p.kit.MenuRow = row;
-  screen::ReverseVideo(p);
-  DrawBoxTitle(p, title);
-  DrawBoxBlank(p);
-  for (const auto& item : items) DrawBoxItem(p, item);
-  for (int i = 1 + static_cast<int>(items.size()); i < kInteriorLines; ++i) DrawBoxBlank(p);
-  DrawBoxFooter(p, hint);
+  screen::ReverseVideo(p.screen);
+  DrawBoxTitle(p.screen, title);
+  DrawBoxBlank(p.screen);
+  for (const auto& item : items) DrawBoxItem(p.screen, item);
+  for (int i = 1 + static_cast<int>(items.size()); i < kInteriorLines; ++i) DrawBoxBlank(p.screen);
+  DrawBoxFooter(p.screen, hint);
 }
 
 Head RunTop(Program& p) {
-  p.ErrorTrapArmed = false;
+  p.shell.ErrorTrapArmed = false;
   DrawMenuBox(p, 27, 5, "TOP", {" 1) Main", " 2) Project", " 3) Units", " 4) Help"},
               "<ESC> to quit");
-  p.CurrentChoice = screen::MenuChoice(p, 4);
-  if (p.CurrentChoice == -1) {
-    p.QuitFromMain = false;
+  p.shell.CurrentChoice = screen::MenuChoice(p.screen, 4);
+  if (p.shell.CurrentChoice == -1) {
+    p.shell.QuitFromMain = false;
     return Quit(p);
   }
-  screen::SaveMenuBox(p, 0);
+  screen::SaveMenuBox(p.screen, 0);
   constexpr std::array<Head, 4> kSubmenus{Head::Main, Head::Project, Head::Units, Head::Help};
-  return kSubmenus[p.CurrentChoice - 1];
+  return kSubmenus[p.shell.CurrentChoice - 1];
 }
 
 // The chosen entry's operation; each returns the head to go to.
@@ -95,18 +96,18 @@ Head RunEntry(Program& p, Head menu, int entry) {
       break;
     case Head::Project:
       switch (entry) {
-        case 1: profile::NewProfile(p); break;
-        case 2: profile::EditProfile(p); break;
-        case 3: profile::CloseProfile(p); break;
-        case 4: interrogation::Interrogate(p); break;
+        case 1: profile::NewProfile(p.screen, p.profile, p.system); break;
+        case 2: profile::EditProfile(p.screen, p.profile, p.system); break;
+        case 3: profile::CloseProfile(p.screen, p.profile); break;
+        case 4: interrogation::Interrogate(p.screen, p.knowledge, p.profile, p.system); break;
       }
       break;
     case Head::Units:
-      profile::SelectUnitSystem(p, entry);
+      profile::SelectUnitSystem(p.profile, entry);
       break;
     case Head::Help: {
       constexpr std::array<int, 3> kTopics{0, 13, 11};
-      help::ShowHelp(p, kTopics[entry - 1], 1);
+      OpenHelp(p, kTopics[entry - 1], 1);
       break;
     }
     default:
@@ -118,13 +119,13 @@ Head RunEntry(Program& p, Head menu, int entry) {
 Head RunSubmenu(Program& p, Head head) {
   const auto items = SubmenuItems(p, head);
   DrawMenuBox(p, 28, 6, SubmenuTitle(head), items, "<ESC> to TOP");
-  p.CurrentChoice = screen::MenuChoice(p, static_cast<int>(items.size()));
-  if (p.CurrentChoice == -1) {
-    screen::RestoreMenuBox(p, 0);
+  p.shell.CurrentChoice = screen::MenuChoice(p.screen, static_cast<int>(items.size()));
+  if (p.shell.CurrentChoice == -1) {
+    screen::RestoreMenuBox(p.screen, 0);
     return Head::Top;
   }
-  if (head == Head::Main) p.QuitFromMain = true;
-  return RunEntry(p, head, p.CurrentChoice);
+  if (head == Head::Main) p.shell.QuitFromMain = true;
+  return RunEntry(p, head, p.shell.CurrentChoice);
 }
 
 }  // namespace

@@ -2,13 +2,17 @@
 
 #include <string>
 
-#include "help/help_viewer.h"
+#include "help/help_topic_offsets.h"
 #include "interrogation/load_knowledge.h"
+#include "os/data_dir.h"
 #include "os/device_error.h"
-#include "program.h"
+#include "os/system.h"
 #include "screen/menu_box.h"
 #include "shell/error_trap.h"
 #include "shell/menus.h"
+#include "shell/open_help.h"
+#include "shell/program.h"
+#include "terminal/console.h"
 
 namespace vx::shell {
 
@@ -21,17 +25,20 @@ constexpr const char* kTitle = "Velthorix  v1.00D";
 // them; where none does, start-up ends with "File not found" and the
 // places searched.
 void RecordProgramDir(Program& p) {
-  p.ProgramDir = p.system.CurrentDirectory();
-  p.ProgramDrive = p.ProgramDir.substr(0, 2);
-  p.DataDir = os::FindDataDir(os::DataDirCandidates(p.DataSources, p.ProgramDir));
+  p.shell.ProgramDir = p.system.CurrentDirectory();
+  p.shell.ProgramDrive = p.shell.ProgramDir.substr(0, 2);
+  p.shell.DataDir =
+      os::FindDataDir(os::DataDirCandidates(p.shell.DataSources, p.shell.ProgramDir));
+  p.help.HelpFile = os::DataFilePath(p.shell.DataDir, "VX100D.HLP");
 }
 
 void StartUp(Program& p) {
-  p.CurrentUnits = profile::UnitSystem::English;
+  p.profile.CurrentUnits = profile::UnitSystem::English;
   RecordProgramDir(p);
-  interrogation::LoadKnowledgeBase(p);
-  screen::FillBoxChars(p);
-  screen::NormalVideo(p);
+  interrogation::LoadKnowledgeBase(p.knowledge.Knowledge, p.shell.DataDir);
+  p.help.HelpTopicOffsets = help::kHelpTopicOffsets;
+  screen::FillBoxChars(p.screen);
+  screen::NormalVideo(p.screen);
   p.console.ResetWindow();
   DrawTitleAndStatus(p);
 }
@@ -39,16 +46,16 @@ void StartUp(Program& p) {
 }  // namespace
 
 void DrawStatusBar(Program& p) {
-  screen::ReverseVideo(p);
+  screen::ReverseVideo(p.screen);
   p.console.Locate(25, 1);
   p.console.HideCursor();
   p.console.Write(std::string(80, ' '));
-  screen::NormalVideo(p);
+  screen::NormalVideo(p.screen);
 }
 
 void DrawTitleAndStatus(Program& p) {
   p.console.ClearScreen();
-  screen::ReverseVideo(p);
+  screen::ReverseVideo(p.screen);
   p.console.Locate(1, 1);
   p.console.HideCursor();
   const std::string title(kTitle);
@@ -68,11 +75,11 @@ void RunProgram(Program& p) {
     try {
       if (intro_pending) {
         intro_pending = false;
-        help::ShowHelp(p, 1, 0);
+        OpenHelp(p, 1, 0);
       }
       head = RunHead(p, head);
     } catch (const os::DeviceError& e) {
-      if (!p.ErrorTrapArmed) throw;
+      if (!p.shell.ErrorTrapArmed) throw;
       ReportError(p, e.number());
       head = Head::Top;
     }

@@ -1,16 +1,17 @@
-#include "program.h"
 #include "screen/boxes.h"
 #include "shell/main_menu_ops.h"
+#include "shell/program.h"
+#include "terminal/console.h"
 
 namespace vx::shell {
 
 Head Quit(Program& p) {
-  screen::ConfirmBox(p, "QUIT", "Are you sure?");
+  screen::ConfirmBox(p.screen, "QUIT", "Are you sure?");
   if (p.kit.ConfirmResult) {
     p.console.ClearScreen();
     return Head::Exit;
   }
-  return p.QuitFromMain ? Head::Main : Head::Top;
+  return p.shell.QuitFromMain ? Head::Main : Head::Top;
 }
 
 }  // namespace vx::shell

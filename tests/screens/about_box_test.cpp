@@ -2,6 +2,7 @@
 // the menu boxes coming back after it.
 #include <gtest/gtest.h>
 
+#include "profile/subject_profile.h"
 #include "shell/main_menu_ops.h"
 #include "support/harness.h"
 
@@ -108,9 +109,9 @@ TEST_F(AboutBox, AnyKeyBringsBackTopAndMainExactly) {
 TEST_F(AboutBox, KeepsTheSubjectLineAndRedrawsIt) {
   FixFigures(1, 2, 3);
   h.SetUpScreen();
-  h.program.ProfileInMemory = true;
-  h.program.SubjectProfile.Name = "Smith";
-  profile::DrawSubjectLine(h.program);
+  h.program.profile.ProfileInMemory = true;
+  h.program.profile.SubjectProfile.Name = "Smith";
+  profile::DrawSubjectLine(h.program.screen, h.program.profile);
   const std::string subject = h.Row(2);
   ASSERT_NE(subject.find("SUBJECT: SMITH"), std::string::npos);
 

@@ -2,6 +2,7 @@
 // the notice, confirm and transient boxes drawn over a busy screen.
 #include <gtest/gtest.h>
 
+#include "profile/subject_profile.h"
 #include "screen/boxes.h"
 #include "screen/menu_box.h"
 #include "shell/error_trap.h"
@@ -22,22 +23,22 @@ void FillBusyScreen(Harness& h) {
       h.console.Write(std::string(1, static_cast<char>(33 + (r * 7 + c) % 200)));
     }
   }
-  NormalVideo(h.program);
+  NormalVideo(h.program.screen);
 }
 
 struct Kit : ::testing::Test {
   Harness h;
-  Kit() { FillBoxChars(h.program); }
+  Kit() { FillBoxChars(h.program.screen); }
 };
 
 TEST_F(Kit, MenuLinesHaveTheirWidthAndFill) {
   h.program.kit.MenuColumn = 3;
   h.program.kit.MenuRow = 4;
-  ReverseVideo(h.program);
-  DrawBoxTitle(h.program, "ABCDEFGHIJKLMNOPQRSTUVWXY");  // 25 characters: no fill
-  DrawBoxItem(h.program, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");   // 26 characters: fills the line
-  DrawBoxBlank(h.program);
-  DrawBoxFooter(h.program, "<ESC> to quit");
+  ReverseVideo(h.program.screen);
+  DrawBoxTitle(h.program.screen, "ABCDEFGHIJKLMNOPQRSTUVWXY");  // 25 characters: no fill
+  DrawBoxItem(h.program.screen, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");   // 26 characters: fills the line
+  DrawBoxBlank(h.program.screen);
+  DrawBoxFooter(h.program.screen, "<ESC> to quit");
   EXPECT_EQ(h.Span(4, 3, 30), "╔═ABCDEFGHIJKLMNOPQRSTUVWXY╗");
   EXPECT_EQ(h.Span(5, 3, 30), "║ABCDEFGHIJKLMNOPQRSTUVWXYZ║");
   EXPECT_EQ(h.Span(6, 3, 30), "║                          ║");
@@ -57,7 +58,7 @@ TEST_F(Kit, MenuChoiceTakesOnlyDigitsInRangeAndEsc) {
     Harness run;
     run.Press(c.keys);
     int got = -2;
-    run.Run([&](Program& p) { got = MenuChoice(p, c.n); });
+    run.Run([&](Program& p) { got = MenuChoice(p.screen, c.n); });
     EXPECT_EQ(got, c.want) << "n=" << c.n << " keys=" << ::testing::PrintToString(c.keys);
   }
 }
@@ -65,18 +66,18 @@ TEST_F(Kit, MenuChoiceTakesOnlyDigitsInRangeAndEsc) {
 TEST_F(Kit, MenuBoxRestoreGivesBackTheRectangleExactly) {
   FillBusyScreen(h);
   const auto cells = h.console.cells();
-  SaveMenuBox(h.program, 0);
+  SaveMenuBox(h.program.screen, 0);
   h.console.SetColours(0, 7);
-  for (int r = 5; r <= 16; ++r) WriteAt(h.program, r, 27, std::string(29, 'x'));
-  RestoreMenuBox(h.program, 0);
+  for (int r = 5; r <= 16; ++r) WriteAt(h.program.screen, r, 27, std::string(29, 'x'));
+  RestoreMenuBox(h.program.screen, 0);
   EXPECT_TRUE(h.console.cells() == cells);
   EXPECT_EQ(h.console.attribute(), 0x07);
 
   // Slot 1 covers one column right and one row down, and nothing else.
-  SaveMenuBox(h.program, 1);
-  WriteAt(h.program, 5, 27, "y");    // outside slot 1
-  WriteAt(h.program, 17, 56, "z");   // its last cell
-  RestoreMenuBox(h.program, 1);
+  SaveMenuBox(h.program.screen, 1);
+  WriteAt(h.program.screen, 5, 27, "y");    // outside slot 1
+  WriteAt(h.program.screen, 17, 56, "z");   // its last cell
+  RestoreMenuBox(h.program.screen, 1);
   EXPECT_EQ(h.console.CharAt(5, 27), 'y');
   EXPECT_EQ(h.console.CharAt(17, 56), cells[16][55].ch);
 }
@@ -86,8 +87,8 @@ const std::string kIndent(25, ' ');
 TEST_F(Kit, MessageBoxLayoutAndExactRestore) {
   // With no key the box stays up, as it waits.
   Harness box;
-  FillBoxChars(box.program);
-  box.Run([](Program& p) { MessageBox(p, "ERROR", "File not found"); });
+  FillBoxChars(box.program.screen);
+  box.Run([](Program& p) { MessageBox(p.screen, "ERROR", "File not found"); });
   EXPECT_TRUE(RowsAre(box, 8, {kIndent + "╔═════════════════════════════╗",
                                kIndent + "║            ERROR            ║",
                                kIndent + "╟─────────────────────────────╢",
@@ -99,7 +100,7 @@ TEST_F(Kit, MessageBoxLayoutAndExactRestore) {
   FillBusyScreen(h);
   const auto cells = h.console.cells();
   h.Type("x");
-  h.Run([](Program& p) { MessageBox(p, "ERROR", "File not found"); });
+  h.Run([](Program& p) { MessageBox(p.screen, "ERROR", "File not found"); });
   EXPECT_TRUE(h.console.cells() == cells);
   EXPECT_EQ(h.console.attribute(), 0x07);
 }
@@ -107,8 +108,8 @@ TEST_F(Kit, MessageBoxLayoutAndExactRestore) {
 TEST_F(Kit, ThreeLineBoxesLayout) {
   {
     Harness m;
-    FillBoxChars(m.program);
-    m.Run([](Program& p) { MessageBox3(p, "ERROR IN INPUT", "Missing or invalid data", "in one or more fields"); });
+    FillBoxChars(m.program.screen);
+    m.Run([](Program& p) { MessageBox3(p.screen, "ERROR IN INPUT", "Missing or invalid data", "in one or more fields"); });
     EXPECT_TRUE(RowsAre(m, 8, {kIndent + "╔═════════════════════════════╗",
                                kIndent + "║       ERROR IN INPUT        ║",
                                kIndent + "╟─────────────────────────────╢",
@@ -119,8 +120,8 @@ TEST_F(Kit, ThreeLineBoxesLayout) {
                                kIndent + "╚═══════►Press any key◄═══════╝"}));
   }
   Harness c;
-  FillBoxChars(c.program);
-  c.Run([](Program& p) { ConfirmBox3(p, "NEW PROFILE", "There is a profile in memory.", "Close it?"); });
+  FillBoxChars(c.program.screen);
+  c.Run([](Program& p) { ConfirmBox3(p.screen, "NEW PROFILE", "There is a profile in memory.", "Close it?"); });
   EXPECT_TRUE(RowsAre(c, 8, {kIndent + "╔═════════════════════════════╗",
                              kIndent + "║         NEW PROFILE         ║",
                              kIndent + "╟─────────────────────────────╢",
@@ -133,7 +134,7 @@ TEST_F(Kit, ThreeLineBoxesLayout) {
 }
 
 TEST_F(Kit, EmptyTextLeavesItsRowBlank) {
-  h.Run([](Program& p) { MessageBox(p, "", ""); });
+  h.Run([](Program& p) { MessageBox(p.screen, "", ""); });
   EXPECT_EQ(h.Span(9, 26, 56), "║                             ║");
   EXPECT_EQ(h.Span(12, 26, 56), "║                             ║");
 }
@@ -147,11 +148,11 @@ TEST_F(Kit, ConfirmAnswersByKey) {
   for (const auto& c : cases) {
     for (bool three : {false, true}) {
       Harness run;
-      FillBoxChars(run.program);
+      FillBoxChars(run.program.screen);
       run.Press(c.keys);
       run.program.kit.ConfirmResult = !c.want;
       const bool ran_out = run.Run([three](Program& p) {
-        if (three) ConfirmBox3(p, "T", "a", "b"); else ConfirmBox(p, "QUIT", "Are you sure?");
+        if (three) ConfirmBox3(p.screen, "T", "a", "b"); else ConfirmBox(p.screen, "QUIT", "Are you sure?");
       });
       EXPECT_FALSE(ran_out) << ::testing::PrintToString(c.keys);
       EXPECT_EQ(run.program.kit.ConfirmResult, c.want) << ::testing::PrintToString(c.keys);
@@ -162,31 +163,37 @@ TEST_F(Kit, ConfirmAnswersByKey) {
 TEST_F(Kit, TransientBoxSpansItsTextAndClosesExactly) {
   FillBusyScreen(h);
   const auto cells = h.console.cells();
-  TransientBox(h.program, "Closing...");
+  TransientBox(h.program.screen, "Closing...");
   EXPECT_EQ(h.Span(10, 34, 47), "╔════════════╗");
   EXPECT_EQ(h.Span(11, 34, 47), "║ Closing... ║");
   EXPECT_EQ(h.Span(12, 34, 47), "╚════════════╝");
   EXPECT_EQ(h.console.AttrAt(11, 34), 0x70);
   EXPECT_EQ(h.console.AttrAt(11, 33), cells[10][32].attr);
-  CloseTransientBox(h.program);
+  CloseTransientBox(h.program.screen);
   EXPECT_TRUE(h.console.cells() == cells);
 
-  TransientBox(h.program, "Not done.");
+  TransientBox(h.program.screen, "Not done.");
   EXPECT_EQ(h.Span(11, 35, 47), "║ Not done. ║");
   // A second box before the first closes keeps the first under it.
   const auto with_first = h.console.cells();
-  TransientBox(h.program, "Done!");
-  CloseTransientBox(h.program);
+  TransientBox(h.program.screen, "Done!");
+  CloseTransientBox(h.program.screen);
   EXPECT_TRUE(h.console.cells() == with_first);
 }
 
+// The region comes back from the screen kit, the subject line from the
+// profile layer, as the callers of RestoreRegion do it.
 TEST_F(Kit, RegionRestoreRedrawsSubjectLineOnlyWithProfile) {
+  const auto restore = [this] {
+    RestoreRegion(h.program.screen);
+    profile::RestoreSubjectLine(h.program.screen, h.program.profile);
+  };
   FillBusyScreen(h);
   const auto cells = h.console.cells();
-  SaveRegion(h.program, 27, 5, 28, 11);
-  ClearRows3to24(h.program);
-  WriteAt(h.program, 2, 1, "row two changed");
-  RestoreRegion(h.program);
+  SaveRegion(h.program.screen, 27, 5, 28, 11);
+  ClearRows3to24(h.program.screen);
+  WriteAt(h.program.screen, 2, 1, "row two changed");
+  restore();
   for (int r = 5; r <= 16; ++r) {
     for (int c = 27; c <= 55; ++c) {
       ASSERT_EQ(h.console.cells()[r - 1][c - 1], cells[r - 1][c - 1]) << r << "," << c;
@@ -195,24 +202,24 @@ TEST_F(Kit, RegionRestoreRedrawsSubjectLineOnlyWithProfile) {
   EXPECT_EQ(h.Span(2, 1, 15), "row two changed");
   EXPECT_EQ(h.console.CharAt(4, 27), ' ') << "outside the region stays cleared";
 
-  h.program.ProfileInMemory = true;
-  h.program.SubjectProfile.Name = "John Smith";
-  RestoreRegion(h.program);
+  h.program.profile.ProfileInMemory = true;
+  h.program.profile.SubjectProfile.Name = "John Smith";
+  restore();
   EXPECT_EQ(h.Span(2, 2, 79),
             Glyphs(std::string(28, '\xCD') + " SUBJECT: JOHN SMITH " + std::string(29, '\xCD')));
 }
 
 TEST_F(Kit, KeyTypedAheadDismissesNoticeAtOnce) {
   h.Type("q");
-  EXPECT_FALSE(h.Run([](Program& p) { MessageBox(p, "A", "B"); }));
+  EXPECT_FALSE(h.Run([](Program& p) { MessageBox(p.screen, "A", "B"); }));
   EXPECT_EQ(h.terminal.keys_left(), 0u);
 }
 
 TEST_F(Kit, ErrorReportClearsWorkAreaBeepsAndNamesTheError) {
   h.SetUpScreen();
-  WriteAt(h.program, 2, 1, "subject");
-  FillBoxChars(h.program);
-  WriteAt(h.program, 20, 1, "work area text");
+  WriteAt(h.program.screen, 2, 1, "subject");
+  FillBoxChars(h.program.screen);
+  WriteAt(h.program.screen, 20, 1, "work area text");
   h.Run([](Program& p) { shell::ReportError(p, 62); });
   EXPECT_EQ(h.terminal.bells(), 1);
   EXPECT_EQ(h.Span(12, 26, 56), "║          Error: 62          ║");

@@ -34,8 +34,8 @@ struct Checklist : ::testing::Test {
   Checklist() { h.SetUpScreen(); }
   Program& p() { return h.program; }
   // Runs the list; true when it was still waiting when the keys ran out.
-  bool History() { return h.Run([](Program& p) { HistoryChecklist(p); }); }
-  bool Symptoms() { return h.Run([](Program& p) { SymptomChecklist(p); }); }
+  bool History() { return h.Run([](Program& p) { HistoryChecklist(p.screen, p.profile); }); }
+  bool Symptoms() { return h.Run([](Program& p) { SymptomChecklist(p.screen, p.profile); }); }
 };
 
 std::vector<std::string> HistoryRows(bool child_bearing_items) {
@@ -67,8 +67,8 @@ TEST_F(Checklist, HistoryListLayoutWithAndWithoutChildBearingItems) {
     SCOPED_TRACE(child_bearing ? "child-bearing age" : "not child-bearing age");
     Harness run;
     run.SetUpScreen();
-    run.program.ChildBearingAge = child_bearing;
-    EXPECT_TRUE(run.Run([](Program& p) { HistoryChecklist(p); }));
+    run.program.profile.ChildBearingAge = child_bearing;
+    EXPECT_TRUE(run.Run([](Program& p) { HistoryChecklist(p.screen, p.profile); }));
     EXPECT_TRUE(RowsAre(run, 3, HistoryRows(child_bearing)));
     EXPECT_TRUE(RowsAre(run, 21, {"", "", ""}));
     EXPECT_TRUE(ColoursAre(run, 3, std::vector<std::string>(18, kListColours)));
@@ -77,10 +77,10 @@ TEST_F(Checklist, HistoryListLayoutWithAndWithoutChildBearingItems) {
 }
 
 TEST_F(Checklist, HistoryAlwaysOpensEmpty) {
-  p().SubjectProfile.HistoryFlags = 0x7FF;
-  p().ChildBearingAge = true;
+  p().profile.SubjectProfile.HistoryFlags = 0x7FF;
+  p().profile.ChildBearingAge = true;
   EXPECT_TRUE(History());
-  EXPECT_EQ(p().SubjectProfile.HistoryFlags, 0);
+  EXPECT_EQ(p().profile.SubjectProfile.HistoryFlags, 0);
   EXPECT_TRUE(RowsAre(h, 3, HistoryRows(true)));
 }
 
@@ -107,11 +107,11 @@ TEST_F(Checklist, HistoryLettersTickAndUntickInEitherCase) {
     SCOPED_TRACE(std::string("keys \"") + c.keys + "\"" + (c.child_bearing ? " child-bearing" : ""));
     Harness run;
     run.SetUpScreen();
-    run.program.ChildBearingAge = c.child_bearing;
+    run.program.profile.ChildBearingAge = c.child_bearing;
     run.Type(c.keys);
     run.Press({Ext(terminal::scan::Up), F(2), Ext(terminal::scan::Del)});  // ignored too
-    EXPECT_TRUE(run.Run([](Program& p) { HistoryChecklist(p); }));
-    EXPECT_EQ(run.program.SubjectProfile.HistoryFlags, c.flags);
+    EXPECT_TRUE(run.Run([](Program& p) { HistoryChecklist(p.screen, p.profile); }));
+    EXPECT_EQ(run.program.profile.SubjectProfile.HistoryFlags, c.flags);
     const int shown = c.child_bearing ? 11 : 8;
     for (int bit = 0; bit < 11; ++bit) {
       const bool ticked = (c.flags >> bit) & 1;
@@ -146,9 +146,9 @@ TEST_F(Checklist, EnterAndF1AcceptEscCancelsAndTheTicksStayEitherWay) {
     Harness hist;
     hist.SetUpScreen();
     hist.Type("cf").Press(e.keys);
-    EXPECT_FALSE(hist.Run([](Program& p) { HistoryChecklist(p); }));
-    EXPECT_EQ(hist.program.OkPressed, e.accepted);
-    EXPECT_EQ(hist.program.SubjectProfile.HistoryFlags, 0x24);
+    EXPECT_FALSE(hist.Run([](Program& p) { HistoryChecklist(p.screen, p.profile); }));
+    EXPECT_EQ(hist.program.kit.OkPressed, e.accepted);
+    EXPECT_EQ(hist.program.profile.SubjectProfile.HistoryFlags, 0x24);
     EXPECT_FALSE(hist.program.keyboard.f1_enabled());
     EXPECT_TRUE(RowsAre(hist, 3, std::vector<std::string>(22, "")));
     EXPECT_TRUE(ColoursAre(hist, 3, std::vector<std::string>(22, ".")));
@@ -156,11 +156,11 @@ TEST_F(Checklist, EnterAndF1AcceptEscCancelsAndTheTicksStayEitherWay) {
 
     Harness sym;
     sym.SetUpScreen();
-    sym.program.SubjectProfile.SymptomFlags = 1;
+    sym.program.profile.SubjectProfile.SymptomFlags = 1;
     sym.Type("ax").Press(e.keys);
-    EXPECT_FALSE(sym.Run([](Program& p) { SymptomChecklist(p); }));
-    EXPECT_EQ(sym.program.OkPressed, e.accepted);
-    EXPECT_EQ(sym.program.SubjectProfile.SymptomFlags, 1u << 23);
+    EXPECT_FALSE(sym.Run([](Program& p) { SymptomChecklist(p.screen, p.profile); }));
+    EXPECT_EQ(sym.program.kit.OkPressed, e.accepted);
+    EXPECT_EQ(sym.program.profile.SubjectProfile.SymptomFlags, 1u << 23);
     EXPECT_FALSE(sym.program.keyboard.f1_enabled());
     EXPECT_TRUE(RowsAre(sym, 3, std::vector<std::string>(22, "")));
     EXPECT_TRUE(ColoursAre(sym, 3, std::vector<std::string>(22, ".")));
@@ -171,7 +171,7 @@ TEST_F(Checklist, AKeyReadTogetherWithF1IsDropped) {
   // F1 arrives as an event; the pass that sees OkPressed ends the list.
   h.Press({F(1)}).Type("a");
   EXPECT_FALSE(History());
-  EXPECT_EQ(p().SubjectProfile.HistoryFlags, 0);
+  EXPECT_EQ(p().profile.SubjectProfile.HistoryFlags, 0);
   EXPECT_EQ(h.terminal.keys_left(), 1u);
 }
 
@@ -208,8 +208,8 @@ TEST_F(Checklist, SymptomListLayoutInBothUnitSystems) {
     SCOPED_TRACE(c.fever);
     Harness run;
     run.SetUpScreen();
-    run.program.CurrentUnits = c.units;
-    EXPECT_TRUE(run.Run([](Program& p) { SymptomChecklist(p); }));
+    run.program.profile.CurrentUnits = c.units;
+    EXPECT_TRUE(run.Run([](Program& p) { SymptomChecklist(p.screen, p.profile); }));
     EXPECT_TRUE(RowsAre(run, 3, {""}));
     EXPECT_TRUE(RowsAre(run, 4, SymptomRows(c.fever)));
     EXPECT_TRUE(RowsAre(run, 22, {"", "", ""}));
@@ -239,11 +239,11 @@ TEST_F(Checklist, SymptomMarksOpenAtTheirPositionsAndFlipWithTheirLetters) {
     SCOPED_TRACE(c.what);
     Harness run;
     run.SetUpScreen();
-    run.program.SubjectProfile.SymptomFlags = c.preset;
+    run.program.profile.SubjectProfile.SymptomFlags = c.preset;
     run.Type(c.keys);
     run.Press({Ext(terminal::scan::Down), F(10), Ext(terminal::scan::Home)});
-    EXPECT_TRUE(run.Run([](Program& p) { SymptomChecklist(p); }));
-    EXPECT_EQ(run.program.SubjectProfile.SymptomFlags, c.flags);
+    EXPECT_TRUE(run.Run([](Program& p) { SymptomChecklist(p.screen, p.profile); }));
+    EXPECT_EQ(run.program.profile.SubjectProfile.SymptomFlags, c.flags);
     for (int bit = 0; bit < 24; ++bit) {
       const int row = bit < 12 ? 7 + bit : bit - 5;
       const int column = bit < 12 ? 14 : 48;

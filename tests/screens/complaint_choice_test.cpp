@@ -24,12 +24,12 @@ struct ComplaintChoice : ::testing::Test {
   }
   // Runs the list to its end with the scripted keys; fails if it waits on.
   void Choose() {
-    EXPECT_FALSE(h.Run([this](Program& p) { result = ChooseComplaint(p); }))
+    EXPECT_FALSE(h.Run([this](Program& p) { result = ChooseComplaint(p.screen, p.knowledge.Knowledge); }))
         << "the list was still waiting for a key\n" << h.Dump();
   }
   // Runs the list until the script runs out, leaving it on screen.
   void Open() {
-    EXPECT_TRUE(h.Run([this](Program& p) { result = ChooseComplaint(p); }));
+    EXPECT_TRUE(h.Run([this](Program& p) { result = ChooseComplaint(p.screen, p.knowledge.Knowledge); }));
   }
 };
 
@@ -110,7 +110,7 @@ TEST_F(ComplaintChoice, KeysChooseOrCancel) {
     FillComplaintNames(run.program);
     run.Press(c.keys);
     int got = -99;
-    EXPECT_FALSE(run.Run([&got](Program& p) { got = ChooseComplaint(p); }));
+    EXPECT_FALSE(run.Run([&got](Program& p) { got = ChooseComplaint(p.screen, p.knowledge.Knowledge); }));
     EXPECT_EQ(got, c.expected);
   }
 }
@@ -128,7 +128,7 @@ TEST_F(ComplaintChoice, LeavesTheWorkAreaBlankAndF1OffEitherWay) {
     run.SetUpScreen();
     FillComplaintNames(run.program);
     run.Press(key);
-    EXPECT_FALSE(run.Run([](Program& p) { ChooseComplaint(p); }));
+    EXPECT_FALSE(run.Run([](Program& p) { ChooseComplaint(p.screen, p.knowledge.Knowledge); }));
     std::vector<std::string> blank(22, "");
     EXPECT_TRUE(RowsAre(run, 3, blank));
     EXPECT_TRUE(ColoursAre(run, 3, std::vector<std::string>(22, ".")));
@@ -143,21 +143,21 @@ TEST_F(ComplaintChoice, StartsAgainAtTheFirstComplaintWithOkPressedCleared) {
   h.Press({Ext(terminal::scan::Down), F(1)});
   Choose();
   EXPECT_EQ(result, 1);
-  EXPECT_TRUE(h.program.OkPressed);  // left as F1 set it
+  EXPECT_TRUE(h.program.kit.OkPressed);  // left as F1 set it
   h.Press(Esc());
   Choose();
   EXPECT_EQ(result, -1);
-  EXPECT_FALSE(h.program.OkPressed);
+  EXPECT_FALSE(h.program.kit.OkPressed);
 }
 
 TEST_F(ComplaintChoice, SavesTheMenuRectangleBeforeClearing) {
   // A TOP box stand-in: something in the corners of columns 27-55, rows 5-16.
-  screen::WriteAt(h.program, 5, 27, "A");
-  screen::WriteAt(h.program, 16, 55, "B");
+  screen::WriteAt(h.program.screen, 5, 27, "A");
+  screen::WriteAt(h.program.screen, 16, 55, "B");
   h.Press(Esc());
   Choose();
   EXPECT_TRUE(RowsAre(h, 5, {""}));
-  screen::RestoreRegion(h.program);
+  screen::RestoreRegion(h.program.screen);
   EXPECT_EQ(h.Span(5, 27, 27), "A");
   EXPECT_EQ(h.Span(16, 55, 55), "B");
 }

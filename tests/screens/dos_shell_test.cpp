@@ -77,8 +77,8 @@ TEST_F(DosShell, RunsTheInterpreterThenRestoresDirectoryAndScreen) {
   EXPECT_EQ(seen.resumes, 0);
   EXPECT_EQ(h.terminal.resumes(), 1) << "and taken back afterwards";
 
-  EXPECT_EQ(CurrentDirectory(), h.program.ProgramDir);
-  EXPECT_EQ(h.program.ProgramDir, kFixtures + "/startup");
+  EXPECT_EQ(CurrentDirectory(), h.program.shell.ProgramDir);
+  EXPECT_EQ(h.program.shell.ProgramDir, kFixtures + "/startup");
 
   // Title and status bars, TOP behind MAIN, MAIN waiting: as before.
   for (int row = 1; row <= 25; ++row) {
@@ -88,8 +88,8 @@ TEST_F(DosShell, RunsTheInterpreterThenRestoresDirectoryAndScreen) {
 }
 
 TEST_F(DosShell, RedrawsTheSubjectLineOfTheProfileInMemory) {
-  h.program.ProfileInMemory = true;
-  h.program.SubjectProfile.Name = "Smith";
+  h.program.profile.ProfileInMemory = true;
+  h.program.profile.SubjectProfile.Name = "Smith";
   h.PassIntro().Type("13");
   EXPECT_FALSE(h.RunProgram());
   EXPECT_EQ(h.system.command_shell_runs, 1);
@@ -117,7 +117,7 @@ TEST_F(DosShell, FailuresAreDeviceErrorsOverTheProgramsFrame) {
   for (const auto& c : cases) {
     Harness run;
     run.SetUpScreen();
-    run.program.ProgramDir = c.program_dir;
+    run.program.shell.ProgramDir = c.program_dir;
     if (c.interpreter_fails) {
       run.system.command_shell = [] {
         throw os::DeviceError(os::err::FileNotFound, "/bin/nosuchshell");

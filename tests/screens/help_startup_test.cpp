@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "help/help_topic_offsets.h"
 #include "support/harness.h"
 #include "support/help_fixture.h"
 
@@ -27,7 +28,10 @@ TEST_F(ProgramHelp, StartUpShowsTheIntroductionWhichOnlyItsLastPageLeaves) {
   EXPECT_FALSE(h.RunProgram());
   EXPECT_EQ(h.Row(3), Centred("Welcome to Velthorix"));
   EXPECT_EQ(h.Span(23, 45, 64), "<N>ext              ") << "no way out on the first page";
-  EXPECT_TRUE(h.program.ErrorTrapArmed);
+  EXPECT_TRUE(h.program.shell.ErrorTrapArmed);
+  // The help positions computed from the help file at build time.
+  EXPECT_EQ(h.program.help.HelpTopicOffsets, help::kHelpTopicOffsets);
+  EXPECT_EQ(h.program.help.HelpTopicOffsets[12], 0);
 
   // One N short of leaving: the last page offers both ways out.
   Harness last;
@@ -44,7 +48,7 @@ TEST_F(ProgramHelp, StartUpShowsTheIntroductionWhichOnlyItsLastPageLeaves) {
     out.Type(std::string(pages - 1, 'N')).Type(leave);
     out.RunProgram();
     EXPECT_EQ(out.Span(5, 27, 54), "╔═TOP══════════════════════╗") << leave;
-    EXPECT_FALSE(out.program.ErrorTrapArmed) << "TOP disarms the trap";
+    EXPECT_FALSE(out.program.shell.ErrorTrapArmed) << "TOP disarms the trap";
   }
 }
 
@@ -84,13 +88,13 @@ TEST_F(ProgramHelp, IndexChoiceOpensItsTopicAndHelpKeyExplainsHelp) {
   h.PassIntro().Type("43").Type("7");
   h.RunProgram();
   EXPECT_EQ(h.Row(3), Centred("The complaint list"));
-  EXPECT_EQ(h.program.HelpDepth, 1);
+  EXPECT_EQ(h.program.help.HelpDepth, 1);
 
   Harness keys;
   keys.PassIntro().Type("43").Type("7H");
   keys.RunProgram();
   EXPECT_EQ(keys.Row(3), Centred("Using Help"));
-  EXPECT_EQ(keys.program.HelpDepth, 2);
+  EXPECT_EQ(keys.program.help.HelpDepth, 2);
 }
 
 TEST_F(ProgramHelp, PrintingARealPageSendsItsTitleAndText) {

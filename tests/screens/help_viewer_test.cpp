@@ -3,16 +3,14 @@
 // topics, numbered choices, printing, and the errors it leaves to the trap.
 #include <gtest/gtest.h>
 
-#include "help/help_viewer.h"
 #include "os/device_error.h"
 #include "screen/menu_box.h"
+#include "shell/open_help.h"
 #include "support/harness.h"
 #include "support/help_fixture.h"
 
 namespace vx::test {
 namespace {
-
-using help::ShowHelp;
 
 // Row 23 with the slots filled as given.
 std::string KeyBar(bool main_and_back, bool next, bool quit) {
@@ -40,7 +38,7 @@ struct Viewer : ::testing::Test {
   // keys run out; true when it was still open then.
   bool Open(int topic, int quit_flag) {
     help.Install(h);
-    return h.Run([&](Program& p) { ShowHelp(p, topic, quit_flag); });
+    return h.Run([&](Program& p) { shell::OpenHelp(p, topic, quit_flag); });
   }
 
   // The error number the viewer raised, 0 if none.
@@ -84,20 +82,20 @@ TEST_F(Viewer, PageShowsTitleTextMarkersAndChoices) {
                                 std::string(28, '.') + std::string(24, 'R') + ".",
                                 std::string(17, 'R') + ".", "."}));
   EXPECT_TRUE(ColoursAre(h, 23, {"R", "."}));
-  EXPECT_EQ(h.program.HelpChoiceCount, 2);
-  EXPECT_EQ(h.program.HelpChoiceTargets[1], 7);
-  EXPECT_EQ(h.program.HelpChoiceTargets[2], 7);
+  EXPECT_EQ(h.program.help.HelpChoiceCount, 2);
+  EXPECT_EQ(h.program.help.HelpChoiceTargets[1], 7);
+  EXPECT_EQ(h.program.help.HelpChoiceTargets[2], 7);
 }
 
 TEST_F(Viewer, ArmsTheTrapAndWorksInTheStartDirectory) {
   help.Topic(0, "Using help", "N0", {});
-  h.program.ErrorTrapArmed = false;
+  h.program.shell.ErrorTrapArmed = false;
   {
     ScopedDirectory elsewhere("/");
     Open(0, 1);
     EXPECT_EQ(h.system.CurrentDirectory(), help.dir());
   }
-  EXPECT_TRUE(h.program.ErrorTrapArmed);
+  EXPECT_TRUE(h.program.shell.ErrorTrapArmed);
 }
 
 struct BarCase {
@@ -123,7 +121,7 @@ TEST_F(Viewer, KeyBarOffersWhatThePageAllows) {
     Harness run;
     run.Type(c.keys);
     help.Install(run);
-    EXPECT_TRUE(run.Run([&](Program& p) { ShowHelp(p, c.topic, c.quit_flag); }));
+    EXPECT_TRUE(run.Run([&](Program& p) { shell::OpenHelp(p, c.topic, c.quit_flag); }));
     EXPECT_TRUE(RowsAre(run, 23, {KeyBar(c.main_and_back, c.next, c.quit)}))
         << "topic " << c.topic << " quit flag " << c.quit_flag << " keys " << c.keys;
   }
@@ -139,7 +137,7 @@ TEST_F(Viewer, IntroductionCanOnlyBeLeftFromItsLastPage) {
     Harness run;
     run.Type("N").Type(leave);
     help.Install(run);
-    EXPECT_FALSE(run.Run([](Program& p) { ShowHelp(p, 1, 0); })) << leave;
+    EXPECT_FALSE(run.Run([](Program& p) { shell::OpenHelp(p, 1, 0); })) << leave;
   }
 }
 
@@ -148,13 +146,13 @@ TEST_F(Viewer, LeavingClearsTheWorkAreaAndRestoresTheMenus) {
   help.Install(h);
   // Something in the menu rectangle (columns 27-55 of rows 5-16) and
   // outside it.
-  screen::ReverseVideo(h.program);
-  for (int r = 5; r <= 16; ++r) screen::WriteAt(h.program, r, 27, std::string(29, 'A' + r));
-  screen::NormalVideo(h.program);
-  screen::WriteAt(h.program, 20, 1, "outside the menus");
+  screen::ReverseVideo(h.program.screen);
+  for (int r = 5; r <= 16; ++r) screen::WriteAt(h.program.screen, r, 27, std::string(29, 'A' + r));
+  screen::NormalVideo(h.program.screen);
+  screen::WriteAt(h.program.screen, 20, 1, "outside the menus");
   const std::string menus = h.Dump();
   h.Type("Q");
-  EXPECT_FALSE(h.Run([](Program& p) { ShowHelp(p, 0, 1); }));
+  EXPECT_FALSE(h.Run([](Program& p) { shell::OpenHelp(p, 0, 1); }));
   for (int r = 5; r <= 16; ++r) {
     EXPECT_EQ(h.Span(r, 27, 55), std::string(29, 'A' + r));
     EXPECT_TRUE(ColoursAre(h, r, {std::string(26, '.') + std::string(29, 'R') + "."}));
@@ -184,8 +182,8 @@ TEST_F(Viewer, BackAndMainWalkTheStack) {
     Harness run;
     run.Type(c.keys);
     help.Install(run);
-    EXPECT_TRUE(run.Run([](Program& p) { ShowHelp(p, 1, 1); }));
-    EXPECT_EQ(run.program.HelpDepth, c.depth) << c.keys;
+    EXPECT_TRUE(run.Run([](Program& p) { shell::OpenHelp(p, 1, 1); }));
+    EXPECT_EQ(run.program.help.HelpDepth, c.depth) << c.keys;
     EXPECT_EQ(run.Row(3), Pad80(TitleRow(c.title))) << c.keys;
   }
 }
@@ -205,15 +203,15 @@ TEST_F(Viewer, DeepestEntryIsReplacedNotOverrun) {
     Harness run;
     run.Type(std::string(20, '1')).Type(c.key);
     help.Install(run);
-    EXPECT_TRUE(run.Run([](Program& p) { ShowHelp(p, 1, 1); }));
-    EXPECT_EQ(run.program.HelpDepth, 20) << c.key;
+    EXPECT_TRUE(run.Run([](Program& p) { shell::OpenHelp(p, 1, 1); }));
+    EXPECT_EQ(run.program.help.HelpDepth, 20) << c.key;
     EXPECT_EQ(run.Row(3), Pad80(TitleRow(c.title_at_20))) << c.key;
 
     Harness back;
     back.Type(std::string(20, '1')).Type(c.key).Type("B");
     help.Install(back);
-    back.Run([](Program& p) { ShowHelp(p, 1, 1); });
-    EXPECT_EQ(back.program.HelpDepth, 19) << c.key;
+    back.Run([](Program& p) { shell::OpenHelp(p, 1, 1); });
+    EXPECT_EQ(back.program.help.HelpDepth, 19) << c.key;
     EXPECT_EQ(back.Row(3), Pad80(TitleRow("Two"))) << "depth 19 after " << c.key;
   }
 }
@@ -237,7 +235,7 @@ TEST_F(Viewer, DigitsOpenOnlyTheChoicesOfThePageOnScreen) {
     Harness run;
     run.Type(c.keys);
     help.Install(run);
-    run.Run([](Program& p) { ShowHelp(p, 1, 1); });
+    run.Run([](Program& p) { shell::OpenHelp(p, 1, 1); });
     EXPECT_EQ(run.Row(3), Pad80(TitleRow(c.title))) << c.keys;
   }
 }
@@ -250,9 +248,9 @@ TEST_F(Viewer, ExtendedAndOtherKeysAreIgnored) {
   run.Press(Ext(terminal::scan::F1)).Press(Ext(terminal::scan::Down)).Press(Enter())
       .Press(Esc()).Type(" xZ0");
   help.Install(run);
-  EXPECT_TRUE(run.Run([](Program& p) { ShowHelp(p, 1, 0); }));
+  EXPECT_TRUE(run.Run([](Program& p) { shell::OpenHelp(p, 1, 0); }));
   EXPECT_EQ(run.Dump(), page);
-  EXPECT_EQ(run.program.HelpDepth, 0);
+  EXPECT_EQ(run.program.help.HelpDepth, 0);
 }
 
 TEST_F(Viewer, PageIsCutToRows4To22AndTo80Columns) {
@@ -267,7 +265,7 @@ TEST_F(Viewer, PageIsCutToRows4To22AndTo80Columns) {
   EXPECT_EQ(h.Row(3), std::string(80, 'T'));
   EXPECT_TRUE(RowsAre(h, 4, {"line 1", std::string(80, 'w'), "line 3"}));
   EXPECT_TRUE(RowsAre(h, 22, {"line 19", KeyBar(false, false, true), ""}));
-  EXPECT_EQ(h.program.HelpDepth, 0) << "a choice that is not shown was opened";
+  EXPECT_EQ(h.program.help.HelpDepth, 0) << "a choice that is not shown was opened";
 }
 
 TEST_F(Viewer, QuotedTitleMayHoldCommasAndLinkSkipsItsFirstCharacter) {
@@ -282,7 +280,7 @@ TEST_F(Viewer, QuotedTitleMayHoldCommasAndLinkSkipsItsFirstCharacter) {
 
   Harness first;
   help.Install(first);
-  first.Run([](Program& p) { ShowHelp(p, 1, 1); });
+  first.Run([](Program& p) { shell::OpenHelp(p, 1, 1); });
   EXPECT_EQ(first.Row(3), Pad80(TitleRow("Fever, rash")));
   EXPECT_TRUE(RowsAre(first, 23, {KeyBar(false, true, true)}));
 }
@@ -310,15 +308,15 @@ TEST_F(Viewer, ErrorsAreLeftToTheTrap) {
     Harness run;
     run.Type(c.keys);
     help.Install(run);
-    run.program.ErrorTrapArmed = false;
+    run.program.shell.ErrorTrapArmed = false;
     int error = 0;
     try {
-      run.Run([&](Program& p) { ShowHelp(p, c.topic, 1); });
+      run.Run([&](Program& p) { shell::OpenHelp(p, c.topic, 1); });
     } catch (const os::DeviceError& e) {
       error = e.number();
     }
     EXPECT_EQ(error, c.error) << c.what;
-    EXPECT_TRUE(run.program.ErrorTrapArmed) << c.what;
+    EXPECT_TRUE(run.program.shell.ErrorTrapArmed) << c.what;
   }
 }
 
@@ -335,12 +333,12 @@ TEST_F(Viewer, MissingHelpFileIsFileNotFound) {
   help.RemoveFile();
   int error = 0;
   try {
-    h.Run([](Program& p) { ShowHelp(p, 0, 1); });
+    h.Run([](Program& p) { shell::OpenHelp(p, 0, 1); });
   } catch (const os::DeviceError& e) {
     error = e.number();
   }
   EXPECT_EQ(error, os::err::FileNotFound);
-  EXPECT_TRUE(h.program.ErrorTrapArmed);
+  EXPECT_TRUE(h.program.shell.ErrorTrapArmed);
 }
 
 // --- Printing ---------------------------------------------------------------
@@ -373,7 +371,7 @@ TEST_F(Printing, DoneShowsForTwoSecondsThenThePageIsBackAsItWas) {
   run.program.printer = &printer;
   run.Type("PO");
   help.Install(run);
-  EXPECT_TRUE(run.Run([](Program& p) { ShowHelp(p, 1, 1); }));
+  EXPECT_TRUE(run.Run([](Program& p) { shell::OpenHelp(p, 1, 1); }));
   ASSERT_EQ(run.terminal.pauses().size(), 1u);
   const auto& pause = run.terminal.pauses()[0];
   EXPECT_EQ(pause.seconds, 2);
@@ -387,7 +385,7 @@ TEST_F(Printing, CancelledConfirmPrintsNothing) {
     run.program.printer = &printer;
     run.Type("P").Press(no);
     help.Install(run);
-    run.Run([](Program& p) { ShowHelp(p, 1, 1); });
+    run.Run([](Program& p) { shell::OpenHelp(p, 1, 1); });
     EXPECT_TRUE(printer.lines.empty());
     EXPECT_EQ(printer.form_feeds, 0);
     EXPECT_TRUE(run.terminal.pauses().empty());

@@ -53,33 +53,33 @@ struct Interrogation : ::testing::Test {
 
   Interrogation() {
     FillComplaintNames(p);
-    p.SubjectProfile.Name = "Ann Lee";
-    p.SubjectProfile.BirthYear = setup.system.year - 30;
-    p.SubjectProfile.Sex = kFemale;
-    p.SubjectProfile.HeightInches = 80;  // beyond the height/weight table
-    p.SubjectProfile.WeightPounds = 150;
-    p.ProfileInMemory = true;
-    p.Knowledge.ComplaintStart.fill(1);
-    p.Knowledge.NodeLines[1] = Leaf(1);
-    p.Knowledge.DiagnosisLines[1] = "Nothing to worry about.";
-    p.Knowledge.DiagnosisLines[2] = "Something to look into.";
+    p.profile.SubjectProfile.Name = "Ann Lee";
+    p.profile.SubjectProfile.BirthYear = setup.system.year - 30;
+    p.profile.SubjectProfile.Sex = kFemale;
+    p.profile.SubjectProfile.HeightInches = 80;  // beyond the height/weight table
+    p.profile.SubjectProfile.WeightPounds = 150;
+    p.profile.ProfileInMemory = true;
+    p.knowledge.Knowledge.ComplaintStart.fill(1);
+    p.knowledge.Knowledge.NodeLines[1] = Leaf(1);
+    p.knowledge.Knowledge.DiagnosisLines[1] = "Nothing to worry about.";
+    p.knowledge.Knowledge.DiagnosisLines[2] = "Something to look into.";
   }
 
   // A subject of this age and sex.
   void Subject(int age, int sex) {
-    p.SubjectProfile.BirthYear = setup.system.year - age;
-    p.SubjectProfile.Sex = sex;
+    p.profile.SubjectProfile.BirthYear = setup.system.year - age;
+    p.profile.SubjectProfile.Sex = sex;
   }
 
   Harness& Run(const Script& script) {
     Harness& run = *runs.emplace_back(std::make_unique<Harness>());
     run.SetUpScreen();
     Program& q = run.program;
-    q.SubjectProfile = p.SubjectProfile;
-    q.ProfileInMemory = p.ProfileInMemory;
-    q.Knowledge = p.Knowledge;
-    q.ChildBearingAge = p.ChildBearingAge;
-    if (q.ProfileInMemory) profile::DrawSubjectLine(q);
+    q.profile.SubjectProfile = p.profile.SubjectProfile;
+    q.profile.ProfileInMemory = p.profile.ProfileInMemory;
+    q.knowledge.Knowledge = p.knowledge.Knowledge;
+    q.profile.ChildBearingAge = p.profile.ChildBearingAge;
+    if (q.profile.ProfileInMemory) profile::DrawSubjectLine(q.screen, q.profile);
     run.Press(script);
     EXPECT_TRUE(run.Run([](Program& q) {
       shell::Head head = shell::Head::Top;
@@ -132,8 +132,8 @@ int QuestionsOnScreen(const Harness& run) {
 }
 
 TEST_F(Interrogation, WithoutAProfileOnlyTheNoticeThenTheProjectMenu) {
-  p.ProfileInMemory = false;
-  p.AnswerTable.fill(7);
+  p.profile.ProfileInMemory = false;
+  p.knowledge.AnswerTable.fill(7);
   const Harness& notice = Run(Keys("24"));
   EXPECT_TRUE(RowsAre(notice, 8, {
       "                         ╔═════════════════════════════╗",
@@ -147,14 +147,14 @@ TEST_F(Interrogation, WithoutAProfileOnlyTheNoticeThenTheProjectMenu) {
   }));
   const Harness& after = Run(Keys("24 "));
   EXPECT_TRUE(ShowsTheProjectMenu(after));
-  EXPECT_EQ(after.program.AnswerTable, decltype(p.AnswerTable){}) << "nothing was set";
+  EXPECT_EQ(after.program.knowledge.AnswerTable, decltype(p.knowledge.AnswerTable){}) << "nothing was set";
 }
 
 TEST_F(Interrogation, OneQuestionThenTheDiagnosisAndItsKeyPrompt) {
-  p.Knowledge.NodeLines[1] = Node(120, 2, 3);
-  p.Knowledge.NodeLines[2] = Leaf(2);
-  p.Knowledge.NodeLines[3] = Leaf(1);
-  p.Knowledge.QuestionLines[120 - 109] = "Does the subject sleep well?";
+  p.knowledge.Knowledge.NodeLines[1] = Node(120, 2, 3);
+  p.knowledge.Knowledge.NodeLines[2] = Leaf(2);
+  p.knowledge.Knowledge.NodeLines[3] = Leaf(1);
+  p.knowledge.Knowledge.QuestionLines[120 - 109] = "Does the subject sleep well?";
   // Keys other than Y, N and ESC are ignored at the prompt.
   const Script answers = ToTheWalk() + Keys("x?") + Script{F(1), Enter()} + Keys("y");
   const Harness& diagnosis = Run(answers);
@@ -173,7 +173,7 @@ TEST_F(Interrogation, OneQuestionThenTheDiagnosisAndItsKeyPrompt) {
   }));
   EXPECT_TRUE(ColoursAre(diagnosis, 11, {std::string(28, '.') + std::string(23, 'R') + "."}));
   EXPECT_TRUE(ColoursAre(diagnosis, 12, {"."}));
-  EXPECT_EQ(diagnosis.program.AnswerTable[120], interrogation::kYes);
+  EXPECT_EQ(diagnosis.program.knowledge.AnswerTable[120], interrogation::kYes);
   EXPECT_FALSE(diagnosis.program.keyboard.f1_enabled());
 
   // Any key, extended ones too, leads back to the menu.
@@ -181,19 +181,19 @@ TEST_F(Interrogation, OneQuestionThenTheDiagnosisAndItsKeyPrompt) {
 }
 
 TEST_F(Interrogation, AnswerNGoesDownTheNoBranch) {
-  p.Knowledge.NodeLines[1] = Node(120, 2, 3);
-  p.Knowledge.NodeLines[2] = Leaf(2);
-  p.Knowledge.NodeLines[3] = Leaf(1);
-  p.Knowledge.QuestionLines[11] = "Is the subject tired?";
+  p.knowledge.Knowledge.NodeLines[1] = Node(120, 2, 3);
+  p.knowledge.Knowledge.NodeLines[2] = Leaf(2);
+  p.knowledge.Knowledge.NodeLines[3] = Leaf(1);
+  p.knowledge.Knowledge.QuestionLines[11] = "Is the subject tired?";
   const Harness& run = Run(ToTheWalk() + Keys("n"));
   EXPECT_TRUE(RowsAre(run, 5, {"(y/n)? N"}));
   EXPECT_TRUE(RowsAre(run, 9, {"Nothing to worry about."}));
-  EXPECT_EQ(run.program.AnswerTable[120], interrogation::kNo);
+  EXPECT_EQ(run.program.knowledge.AnswerTable[120], interrogation::kNo);
 }
 
 TEST_F(Interrogation, ALeafAtTheStartLineShowsTheDiagnosisWithoutAQuestion) {
-  p.Knowledge.ComplaintStart[2] = 7;
-  p.Knowledge.NodeLines[7] = Leaf(2);
+  p.knowledge.Knowledge.ComplaintStart[2] = 7;
+  p.knowledge.Knowledge.NodeLines[7] = Leaf(2);
   const Harness& run = Run(Keys("24") + Downs(2) + Script{Enter(), Enter(), Enter()});
   EXPECT_TRUE(RowsAre(run, 3, {"", "POSSIBLE DIAGNOSIS:", "", "Something to look into.", "",
                                "                             >>> Press any key <<< "}));
@@ -215,8 +215,8 @@ TEST_F(Interrogation, AgeAndSexFactsChooseTheBranchWithoutAsking) {
       {14, kFemale, 73, true}, {49, kFemale, 73, true}, {50, kFemale, 73, false},
       {30, kMale, 73, false},
   };
-  p.Knowledge.NodeLines[2] = Leaf(2);
-  p.Knowledge.NodeLines[3] = Leaf(1);
+  p.knowledge.Knowledge.NodeLines[2] = Leaf(2);
+  p.knowledge.Knowledge.NodeLines[3] = Leaf(1);
   for (const auto& c : cases) {
     SCOPED_TRACE("age " + std::to_string(c.age) + " sex " + std::to_string(c.sex) +
                  " fact " + std::to_string(c.fact));
@@ -224,11 +224,11 @@ TEST_F(Interrogation, AgeAndSexFactsChooseTheBranchWithoutAsking) {
     // Fact 0 is written "000", which marks a leaf; such a node cannot
     // exist, so age 0 is shown by fact 1 alone.
     if (c.fact == 0) continue;
-    p.Knowledge.NodeLines[1] = Node(c.fact, 2, 3);
+    p.knowledge.Knowledge.NodeLines[1] = Node(c.fact, 2, 3);
     const Harness& run = Run(ToTheWalk());
     EXPECT_TRUE(RowsAre(run, 3, {"", "POSSIBLE DIAGNOSIS:", "",
                                  c.yes ? "Something to look into." : "Nothing to worry about."}));
-    EXPECT_EQ(run.program.SubjectProfile.Age, std::min(c.age, 69));
+    EXPECT_EQ(run.program.profile.SubjectProfile.Age, std::min(c.age, 69));
   }
 }
 
@@ -242,23 +242,23 @@ TEST_F(Interrogation, ChildBearingAgeDecidesTheHistoryItemsOffered) {
                         Case{30, kMale, false}}) {
     SCOPED_TRACE("age " + std::to_string(c.age) + " sex " + std::to_string(c.sex));
     Subject(c.age, c.sex);
-    p.ChildBearingAge = !c.offered;  // left over from an earlier run
+    p.profile.ChildBearingAge = !c.offered;  // left over from an earlier run
     const Harness& run = Run(Keys("24") + Script{Enter()} + Keys("k"));
-    EXPECT_EQ(run.program.ChildBearingAge, c.offered);
+    EXPECT_EQ(run.program.profile.ChildBearingAge, c.offered);
     EXPECT_EQ(run.Span(17, 8, 15), c.offered ? " <k> [X]" : "        ");
-    EXPECT_EQ(run.program.SubjectProfile.HistoryFlags, c.offered ? 1024 : 0);
+    EXPECT_EQ(run.program.profile.SubjectProfile.HistoryFlags, c.offered ? 1024 : 0);
   }
 }
 
 TEST_F(Interrogation, HistoryTicksBecomeFacts) {
-  p.Knowledge.NodeLines[1] = Node(98 + 3, 2, 3);  // history item d
-  p.Knowledge.NodeLines[2] = Leaf(2);
-  p.Knowledge.NodeLines[3] = Leaf(1);
-  p.SubjectProfile.HistoryFlags = 8;  // an earlier run's ticks do not count
+  p.knowledge.Knowledge.NodeLines[1] = Node(98 + 3, 2, 3);  // history item d
+  p.knowledge.Knowledge.NodeLines[2] = Leaf(2);
+  p.knowledge.Knowledge.NodeLines[3] = Leaf(1);
+  p.profile.SubjectProfile.HistoryFlags = 8;  // an earlier run's ticks do not count
   const Harness& ticked = Run(Keys("24") + Script{Enter()} + Keys("ad") + Script{Enter(), Enter()});
   EXPECT_TRUE(RowsAre(ticked, 6, {"Something to look into."}));
-  EXPECT_EQ(ticked.program.AnswerTable[98], interrogation::kYes);
-  EXPECT_EQ(ticked.program.AnswerTable[99], interrogation::kNo);
+  EXPECT_EQ(ticked.program.knowledge.AnswerTable[98], interrogation::kYes);
+  EXPECT_EQ(ticked.program.knowledge.AnswerTable[99], interrogation::kNo);
   const Harness& unticked = Run(ToTheWalk());
   EXPECT_TRUE(RowsAre(unticked, 6, {"Nothing to worry about."}));
 }
@@ -274,7 +274,7 @@ TEST_F(Interrogation, TheComplaintPresetsTheSymptomList) {
       {5, 1, {{7, 14}}},                  // Fever: a
       {9, 2097153, {{7, 14}, {16, 48}}},  // Rash with fever: a and v
   };
-  p.Knowledge.ComplaintSymptoms = {1 << 20, 1 << 20, 1 << 11, 1 << 23, 0, 1, 1 << 6, 1 << 17,
+  p.knowledge.Knowledge.ComplaintSymptoms = {1 << 20, 1 << 20, 1 << 11, 1 << 23, 0, 1, 1 << 6, 1 << 17,
                                    1 << 10, 2097153, 1 << 5};
   for (const auto& c : cases) {
     SCOPED_TRACE("complaint " + std::to_string(c.complaint));
@@ -285,22 +285,22 @@ TEST_F(Interrogation, TheComplaintPresetsTheSymptomList) {
     }
     EXPECT_EQ(ticks, static_cast<int>(c.marks.size()));
     for (auto [row, column] : c.marks) EXPECT_EQ(run.Span(row, column, column), "X");
-    EXPECT_EQ(run.program.SubjectProfile.SymptomFlags, static_cast<std::uint32_t>(c.preset));
+    EXPECT_EQ(run.program.profile.SubjectProfile.SymptomFlags, static_cast<std::uint32_t>(c.preset));
   }
 }
 
 TEST_F(Interrogation, APresetSymptomUntickedCountsAsNo) {
-  p.Knowledge.ComplaintStart[5] = 10;
-  p.Knowledge.ComplaintSymptoms[5] = 1;  // Fever: item a
-  p.Knowledge.NodeLines[10] = Node(74, 2, 3);
-  p.Knowledge.NodeLines[2] = Leaf(2);
-  p.Knowledge.NodeLines[3] = Leaf(1);
+  p.knowledge.Knowledge.ComplaintStart[5] = 10;
+  p.knowledge.Knowledge.ComplaintSymptoms[5] = 1;  // Fever: item a
+  p.knowledge.Knowledge.NodeLines[10] = Node(74, 2, 3);
+  p.knowledge.Knowledge.NodeLines[2] = Leaf(2);
+  p.knowledge.Knowledge.NodeLines[3] = Leaf(1);
   const Script to_symptoms = Keys("24") + Downs(5) + Script{Enter(), Enter()};
   const Harness& kept = Run(to_symptoms + Script{Enter()});
   EXPECT_TRUE(RowsAre(kept, 6, {"Something to look into."}));
   const Harness& unticked = Run(to_symptoms + Keys("a") + Script{Enter()});
-  EXPECT_EQ(unticked.program.SubjectProfile.SymptomFlags, 0u);
-  EXPECT_EQ(unticked.program.AnswerTable[74], interrogation::kNo);
+  EXPECT_EQ(unticked.program.profile.SubjectProfile.SymptomFlags, 0u);
+  EXPECT_EQ(unticked.program.knowledge.AnswerTable[74], interrogation::kNo);
   EXPECT_TRUE(RowsAre(unticked, 6, {"Nothing to worry about."}));
 }
 
@@ -308,41 +308,41 @@ TEST_F(Interrogation, APresetSymptomUntickedCountsAsNo) {
 TEST_F(Interrogation, WeightFactsAreAskedOnlyForAHeightOutsideTheTable) {
   // Males of 62-76 inches: 140-180 pounds is normal at every height.
   for (int step = 0; step < 15; ++step) {
-    p.Knowledge.HeightWeightTable[1][0][step] = 140;
-    p.Knowledge.HeightWeightTable[1][1][step] = 180;
+    p.knowledge.Knowledge.HeightWeightTable[1][0][step] = 140;
+    p.knowledge.Knowledge.HeightWeightTable[1][1][step] = 180;
   }
-  p.Knowledge.NodeLines[1] = Node(110, 2, 4);
-  p.Knowledge.NodeLines[2] = Leaf(2);
-  p.Knowledge.NodeLines[4] = Node(109, 5, 6);
-  p.Knowledge.NodeLines[5] = Leaf(1);
-  p.Knowledge.NodeLines[6] = Leaf(2);
-  p.Knowledge.QuestionLines[1] = "Is the subject overweight?";
-  p.SubjectProfile.Sex = kMale;
+  p.knowledge.Knowledge.NodeLines[1] = Node(110, 2, 4);
+  p.knowledge.Knowledge.NodeLines[2] = Leaf(2);
+  p.knowledge.Knowledge.NodeLines[4] = Node(109, 5, 6);
+  p.knowledge.Knowledge.NodeLines[5] = Leaf(1);
+  p.knowledge.Knowledge.NodeLines[6] = Leaf(2);
+  p.knowledge.Knowledge.QuestionLines[1] = "Is the subject overweight?";
+  p.profile.SubjectProfile.Sex = kMale;
 
-  p.SubjectProfile.HeightInches = 70;
+  p.profile.SubjectProfile.HeightInches = 70;
   const Harness& covered = Run(ToTheWalk());
   EXPECT_EQ(QuestionsOnScreen(covered), 0);
   EXPECT_TRUE(RowsAre(covered, 6, {"Nothing to worry about."}));
 
   // At 80 inches both are asked; fact 109 has no question line, so its
   // question shows as an empty line before the prompt.
-  p.SubjectProfile.HeightInches = 80;
+  p.profile.SubjectProfile.HeightInches = 80;
   const Harness& tall = Run(ToTheWalk() + Keys("nn"));
   EXPECT_TRUE(RowsAre(tall, 3, {"", "Is the subject overweight?", "(y/n)? N", "", "",
                                 "(y/n)? N", "", "POSSIBLE DIAGNOSIS:", "",
                                 "Something to look into."}));
-  EXPECT_EQ(tall.program.AnswerTable[111], interrogation::kUnknown);
+  EXPECT_EQ(tall.program.knowledge.AnswerTable[111], interrogation::kUnknown);
 }
 
 TEST_F(Interrogation, AFactAnsweredOnceIsNeverAskedAgain) {
   // Lines 1 and 3 both test fact 150; line 2 tests fact 151.
-  p.Knowledge.NodeLines[1] = Node(150, 2, 2);
-  p.Knowledge.NodeLines[2] = Node(151, 3, 3);
-  p.Knowledge.NodeLines[3] = Node(150, 4, 5);
-  p.Knowledge.NodeLines[4] = Leaf(2);
-  p.Knowledge.NodeLines[5] = Leaf(1);
-  p.Knowledge.QuestionLines[150 - 109] = "First?";
-  p.Knowledge.QuestionLines[151 - 109] = "Second?";
+  p.knowledge.Knowledge.NodeLines[1] = Node(150, 2, 2);
+  p.knowledge.Knowledge.NodeLines[2] = Node(151, 3, 3);
+  p.knowledge.Knowledge.NodeLines[3] = Node(150, 4, 5);
+  p.knowledge.Knowledge.NodeLines[4] = Leaf(2);
+  p.knowledge.Knowledge.NodeLines[5] = Leaf(1);
+  p.knowledge.Knowledge.QuestionLines[150 - 109] = "First?";
+  p.knowledge.Knowledge.QuestionLines[151 - 109] = "Second?";
   const Harness& run = Run(ToTheWalk() + Keys("yn"));
   EXPECT_TRUE(RowsAre(run, 3, {"", "First?", "(y/n)? Y", "", "Second?", "(y/n)? N", "",
                                "POSSIBLE DIAGNOSIS:", "", "Something to look into."}));
@@ -351,10 +351,10 @@ TEST_F(Interrogation, AFactAnsweredOnceIsNeverAskedAgain) {
 TEST_F(Interrogation, TheTranscriptScrollsWithinRows3To23) {
   // Eight questions of three lines each: 24 lines, then the diagnosis.
   for (int i = 0; i < 8; ++i) {
-    p.Knowledge.NodeLines[1 + i] = Node(120 + i, 2 + i, 2 + i);
-    p.Knowledge.QuestionLines[11 + i] = "Question " + std::to_string(i + 1) + "?";
+    p.knowledge.Knowledge.NodeLines[1 + i] = Node(120 + i, 2 + i, 2 + i);
+    p.knowledge.Knowledge.QuestionLines[11 + i] = "Question " + std::to_string(i + 1) + "?";
   }
-  p.Knowledge.NodeLines[9] = Leaf(1);
+  p.knowledge.Knowledge.NodeLines[9] = Leaf(1);
   const Harness& run = Run(ToTheWalk() + Keys("yyyyyyyy"));
   EXPECT_TRUE(RowsAre(run, 1, {
       "                               Velthorix  v1.00D", SubjectLine(),
@@ -381,8 +381,8 @@ TEST_F(Interrogation, CancelInTheComplaintListOrAChecklist) {
       {"history list", Script{Enter()} + Keys("a") + Script{Esc()}, 0, 5},
       {"symptom list", Script{Enter()} + Keys("a") + Script{Enter()} + Keys("b") + Script{Esc()}, 1, 0},
   };
-  p.SubjectProfile.HistoryFlags = 5;
-  p.SubjectProfile.SymptomFlags = 5;
+  p.profile.SubjectProfile.HistoryFlags = 5;
+  p.profile.SubjectProfile.SymptomFlags = 5;
   const auto menu = MenuScreen();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -400,15 +400,15 @@ TEST_F(Interrogation, CancelInTheComplaintListOrAChecklist) {
       }
     }
     EXPECT_TRUE(RowsAre(run, 1, menu));
-    EXPECT_EQ(run.program.SubjectProfile.HistoryFlags, c.history);
-    EXPECT_EQ(run.program.SubjectProfile.SymptomFlags, c.symptoms);
+    EXPECT_EQ(run.program.profile.SubjectProfile.HistoryFlags, c.history);
+    EXPECT_EQ(run.program.profile.SubjectProfile.SymptomFlags, c.symptoms);
   }
 }
 
 TEST_F(Interrogation, EscAtAQuestionCancelsAndTheNextRunAsksAgain) {
-  p.Knowledge.NodeLines[1] = Node(120, 2, 2);
-  p.Knowledge.NodeLines[2] = Leaf(1);
-  p.Knowledge.QuestionLines[11] = "Any pain?";
+  p.knowledge.Knowledge.NodeLines[1] = Node(120, 2, 2);
+  p.knowledge.Knowledge.NodeLines[2] = Leaf(1);
+  p.knowledge.Knowledge.QuestionLines[11] = "Any pain?";
   const Script cancelled = ToTheWalk() + Script{Esc()};
   const Harness& run = Run(cancelled);
   ASSERT_EQ(run.terminal.pauses().size(), 1u);
@@ -418,7 +418,7 @@ TEST_F(Interrogation, EscAtAQuestionCancelsAndTheNextRunAsksAgain) {
   EXPECT_TRUE(ShowsTheProjectMenu(run));
 
   const Harness& again = Run(cancelled + Keys("4") + Script{Enter(), Enter(), Enter()});
-  EXPECT_EQ(again.program.AnswerTable[120], interrogation::kUnknown);
+  EXPECT_EQ(again.program.knowledge.AnswerTable[120], interrogation::kUnknown);
   EXPECT_TRUE(RowsAre(again, 3, {"", "Any pain?", "(y/n)? "}));
 }
 
@@ -446,7 +446,7 @@ TEST_F(Interrogation, AFaultyTreeEndsTheRunWithANotice) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    for (std::size_t i = 0; i < c.nodes.size(); ++i) p.Knowledge.NodeLines[1 + i] = c.nodes[i];
+    for (std::size_t i = 0; i < c.nodes.size(); ++i) p.knowledge.Knowledge.NodeLines[1 + i] = c.nodes[i];
     const Harness& run = Run(ToTheWalk() + Keys(c.answers));
     EXPECT_NE(run.Row(9).find("KNOWLEDGE ERROR"), std::string::npos) << run.Dump();
     EXPECT_NE(run.Row(12).find(c.message), std::string::npos) << run.Dump();
@@ -455,7 +455,7 @@ TEST_F(Interrogation, AFaultyTreeEndsTheRunWithANotice) {
 }
 
 TEST_F(Interrogation, AStartLineOutOfRangeIsReported) {
-  p.Knowledge.ComplaintStart[0] = 0;
+  p.knowledge.Knowledge.ComplaintStart[0] = 0;
   const Harness& run = Run(ToTheWalk());
   EXPECT_NE(run.Row(12).find("M.DAT line 0 is invalid"), std::string::npos) << run.Dump();
 }
@@ -464,14 +464,14 @@ TEST_F(Interrogation, AStartLineOutOfRangeIsReported) {
 // edit) runs like age -1: every age fact no, nothing asked about them.
 TEST_F(Interrogation, AYearOfBirthInTheFutureCountsAsAgeMinusOne) {
   Subject(-40, kFemale);
-  p.Knowledge.NodeLines[1] = Node(1, 2, 3);  // at least one year old?
-  p.Knowledge.NodeLines[2] = Leaf(2);
-  p.Knowledge.NodeLines[3] = Leaf(1);
+  p.knowledge.Knowledge.NodeLines[1] = Node(1, 2, 3);  // at least one year old?
+  p.knowledge.Knowledge.NodeLines[2] = Leaf(2);
+  p.knowledge.Knowledge.NodeLines[3] = Leaf(1);
   const Harness& run = Run(ToTheWalk());
   EXPECT_TRUE(RowsAre(run, 6, {"Nothing to worry about."}));
-  EXPECT_EQ(run.program.SubjectProfile.Age, -1);
-  for (int n = 0; n <= 70; ++n) EXPECT_EQ(run.program.AnswerTable[n], interrogation::kNo) << n;
-  EXPECT_FALSE(run.program.ChildBearingAge);
+  EXPECT_EQ(run.program.profile.SubjectProfile.Age, -1);
+  for (int n = 0; n <= 70; ++n) EXPECT_EQ(run.program.knowledge.AnswerTable[n], interrogation::kNo) << n;
+  EXPECT_FALSE(run.program.profile.ChildBearingAge);
 }
 
 }  // namespace

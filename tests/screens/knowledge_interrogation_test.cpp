@@ -221,8 +221,8 @@ const in::KnowledgeBase& Knowledge() {
   static const in::KnowledgeBase kb = [] {
     Harness loader;
     ScopedDirectory in_build_dir(VX_BUILD_DIR);
-    in::LoadKnowledgeBase(loader.program);
-    return loader.program.Knowledge;
+    in::LoadKnowledgeBase(loader.program.knowledge.Knowledge);
+    return loader.program.knowledge.Knowledge;
   }();
   return kb;
 }
@@ -263,19 +263,19 @@ Played Play(const Case& c, int complaint, std::string_view keys_after_symptoms) 
   Harness& h = *run.h;
   h.SetUpScreen();
   Program& p = h.program;
-  p.Knowledge = Knowledge();
-  p.SubjectProfile.Name = "Pat Doe";
-  p.SubjectProfile.BirthYear = h.system.year - c.subject.age;
-  p.SubjectProfile.Sex = c.subject.sex;
-  p.SubjectProfile.HeightInches = c.subject.height_inches;
-  p.SubjectProfile.WeightPounds = c.subject.weight_pounds;
-  p.ProfileInMemory = true;
-  profile::DrawSubjectLine(p);
+  p.knowledge.Knowledge = Knowledge();
+  p.profile.SubjectProfile.Name = "Pat Doe";
+  p.profile.SubjectProfile.BirthYear = h.system.year - c.subject.age;
+  p.profile.SubjectProfile.Sex = c.subject.sex;
+  p.profile.SubjectProfile.HeightInches = c.subject.height_inches;
+  p.profile.SubjectProfile.WeightPounds = c.subject.weight_pounds;
+  p.profile.ProfileInMemory = true;
+  profile::DrawSubjectLine(p.screen, p.profile);
   h.Press(std::vector<terminal::Key>(complaint, Ext(terminal::scan::Down))).Press(Enter());
   h.Type(c.subject.history).Press(Enter());
   h.Type(c.subject.extra_symptoms).Press(Enter());
   h.Type(keys_after_symptoms);
-  run.waiting = h.Run([](Program& q) { in::Interrogate(q); });
+  run.waiting = h.Run([](Program& q) { in::Interrogate(q.screen, q.knowledge, q.profile, q.system); });
   return run;
 }
 
@@ -351,9 +351,9 @@ TEST_P(KnowledgeInterrogation, AsksTheCaseItsQuestionsAndEndsAtItsDiagnosisAndAd
       // A letter the complaint already ticks would untick it.
       const auto preset = static_cast<std::uint32_t>(Knowledge().ComplaintSymptoms[complaint]);
       ASSERT_EQ(preset & Bits(c.subject.extra_symptoms), 0u) << "ticks a preset symptom";
-      EXPECT_EQ(end.h->program.SubjectProfile.SymptomFlags,
+      EXPECT_EQ(end.h->program.profile.SubjectProfile.SymptomFlags,
                 preset | Bits(c.subject.extra_symptoms));
-      EXPECT_EQ(end.h->program.SubjectProfile.HistoryFlags, Bits(c.subject.history));
+      EXPECT_EQ(end.h->program.profile.SubjectProfile.HistoryFlags, Bits(c.subject.history));
     }
     const auto rows = Transcript(*end.h);
     const int last = LastWritten(rows);

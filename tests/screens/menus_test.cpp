@@ -184,7 +184,7 @@ TEST_F(MenuRun, UnitsMarkerFollowsTheChoiceAndMenuStays) {
   h.RunProgram();
   EXPECT_EQ(h.Span(8, 29, 40), " 1) English ");
   EXPECT_EQ(h.Span(9, 29, 40), " 2)►Metric  ");
-  EXPECT_EQ(h.program.CurrentUnits, profile::UnitSystem::Metric);
+  EXPECT_EQ(h.program.profile.CurrentUnits, profile::UnitSystem::Metric);
   Harness back;
   back.PassIntro();
   back.Type("321");
@@ -215,8 +215,8 @@ TEST(StartUp, RecordsTheStartDirectory) {
   ScopedDirectory dir(kFixtures + "/startup");
   Harness h;
   h.RunProgram();
-  EXPECT_EQ(h.program.ProgramDir, h.system.CurrentDirectory());
-  EXPECT_EQ(h.program.ProgramDir.back() == '/', h.program.ProgramDir == "/");
+  EXPECT_EQ(h.program.shell.ProgramDir, h.system.CurrentDirectory());
+  EXPECT_EQ(h.program.shell.ProgramDir.back() == '/', h.program.shell.ProgramDir == "/");
 }
 
 TEST(FilePattern, MatchesLikeTheConsoleFileSystem) {

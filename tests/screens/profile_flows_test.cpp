@@ -12,11 +12,13 @@
 namespace vx::test {
 namespace {
 
-using profile::CloseProfile;
-using profile::EditProfile;
-using profile::NewProfile;
 using profile::SubjectProfile;
 using profile::UnitSystem;
+
+// The flows as the PROJECT menu runs them.
+void NewProfile(Program& p) { profile::NewProfile(p.screen, p.profile, p.system); }
+void EditProfile(Program& p) { profile::EditProfile(p.screen, p.profile, p.system); }
+void CloseProfile(Program& p) { profile::CloseProfile(p.screen, p.profile); }
 
 const std::string kGlyph = Glyphs("\xFE");
 const std::string kBackspace(1, '\b');
@@ -61,9 +63,9 @@ struct Flows : ::testing::Test {
   void SetUp() override { h.SetUpScreen(); }
 
   void HoldJane() {
-    p.SubjectProfile = Jane();
-    p.ProfileInMemory = true;
-    profile::DrawSubjectLine(p);
+    p.profile.SubjectProfile = Jane();
+    p.profile.ProfileInMemory = true;
+    profile::DrawSubjectLine(p.screen, p.profile);
   }
   // Runs a flow; true when the key script ran out inside it.
   bool Run(void (*flow)(Program&)) {
@@ -102,8 +104,8 @@ struct Flows : ::testing::Test {
 TEST_F(Flows, NewProfileAcceptedShowsTheSubjectLine) {
   h.Type("John Smith\r1980\r70\r150\rm").Press(F(1));
   EXPECT_FALSE(Run(NewProfile));
-  EXPECT_TRUE(p.ProfileInMemory);
-  EXPECT_EQ(p.SubjectProfile.Name, "John Smith");
+  EXPECT_TRUE(p.profile.ProfileInMemory);
+  EXPECT_EQ(p.profile.SubjectProfile.Name, "John Smith");
   EXPECT_TRUE(RowsAre(h, 1, {kTitleBar, SubjectRow(" SUBJECT: JOHN SMITH ")}));
   EXPECT_TRUE(RowsAre(h, 3, std::vector<std::string>(22, "")));
   EXPECT_TRUE(h.terminal.pauses().empty());
@@ -115,7 +117,7 @@ TEST_F(Flows, RejectedValuesShowTheErrorBoxThenTheFormAsTyped) {
   EXPECT_TRUE(Run(NewProfile));
   EXPECT_TRUE(RowsAre(h, 8, Indent(kInputErrorBox, 26)));
   EXPECT_TRUE(RowsAre(h, 5, {"", "", ""})) << "the form has gone before the box shows";
-  EXPECT_FALSE(p.ProfileInMemory);
+  EXPECT_FALSE(p.profile.ProfileInMemory);
 
   Harness again;
   again.SetUpScreen();
@@ -132,19 +134,19 @@ TEST_F(Flows, RejectedValuesShowTheErrorBoxThenTheFormAsTyped) {
   fixed.SetUpScreen();
   fixed.Type(typed).Press(F(1)).Type("x\r\r\r150").Press(F(1));
   EXPECT_FALSE(fixed.Run([](Program& pr) { NewProfile(pr); }));
-  EXPECT_TRUE(fixed.program.ProfileInMemory);
-  EXPECT_EQ(fixed.program.SubjectProfile,
+  EXPECT_TRUE(fixed.program.profile.ProfileInMemory);
+  EXPECT_EQ(fixed.program.profile.SubjectProfile,
             (SubjectProfile{"John Smith", 1980, 46, 70, 150, 178, 68, 2, 0, 0}));
   EXPECT_TRUE(RowsAre(fixed, 2, {SubjectRow(" SUBJECT: JOHN SMITH ")}));
 }
 
 TEST_F(Flows, InMetricTheRetriedFormShowsTheCentimetresAsTyped) {
-  p.CurrentUnits = UnitSystem::Metric;
+  p.profile.CurrentUnits = UnitSystem::Metric;
   h.Type("Ann\r1990\r181\r\rf").Press(F(1)).Type("x");  // no weight
   EXPECT_TRUE(Run(NewProfile));
   EXPECT_EQ(h.Span(12, 35, 40), " 181  ");
-  EXPECT_EQ(p.SubjectProfile.HeightCm, 181);
-  EXPECT_EQ(p.SubjectProfile.HeightInches, 71);
+  EXPECT_EQ(p.profile.SubjectProfile.HeightCm, 181);
+  EXPECT_EQ(p.profile.SubjectProfile.HeightInches, 71);
 }
 
 TEST_F(Flows, ValuesAreCheckedOnTheEnglishPair) {
@@ -171,13 +173,13 @@ TEST_F(Flows, ValuesAreCheckedOnTheEnglishPair) {
   for (const Case& c : cases) {
     Harness h;
     h.SetUpScreen();
-    h.program.CurrentUnits = c.units;
+    h.program.profile.CurrentUnits = c.units;
     const std::string keys = "\r" + c.year + "\r" + c.height + "\r" + c.weight + "\r" + c.sex;
     h.Type(keys).Press(F(1));
     const bool ran_out = h.Run([](Program& pr) { NewProfile(pr); });
     EXPECT_EQ(ran_out, !c.accepted) << keys;
-    EXPECT_EQ(h.program.ProfileInMemory, c.accepted) << keys;
-    EXPECT_EQ(h.program.SubjectProfile.Age, c.age) << keys;
+    EXPECT_EQ(h.program.profile.ProfileInMemory, c.accepted) << keys;
+    EXPECT_EQ(h.program.profile.SubjectProfile.Age, c.age) << keys;
     EXPECT_EQ(h.Span(12, 30, 52), c.accepted ? std::string(23, ' ') : "Missing or invalid data")
         << keys;
   }
@@ -188,33 +190,33 @@ TEST_F(Flows, EscapeInTheFormShowsOperationCancelledAndStoresNothing) {
   h.Type(fields).Press(Esc());
   EXPECT_FALSE(Run(NewProfile));
   EXPECT_TRUE(NoticeShown("Operation cancelled."));
-  EXPECT_FALSE(p.ProfileInMemory);
-  EXPECT_EQ(p.SubjectProfile, SubjectProfile{});
+  EXPECT_FALSE(p.profile.ProfileInMemory);
+  EXPECT_EQ(p.profile.SubjectProfile, SubjectProfile{});
   EXPECT_TRUE(RowsAre(h, 2, std::vector<std::string>(23, "")));
 
   Harness edit;
   edit.SetUpScreen();
-  edit.program.SubjectProfile = Jane();
-  edit.program.ProfileInMemory = true;
+  edit.program.profile.SubjectProfile = Jane();
+  edit.program.profile.ProfileInMemory = true;
   edit.Type("Zed\r2001").Press(Esc());
   EXPECT_FALSE(edit.Run([](Program& pr) { EditProfile(pr); }));
   EXPECT_EQ(edit.terminal.pauses().size(), 1u);
-  EXPECT_EQ(edit.program.SubjectProfile, Jane());
-  EXPECT_TRUE(edit.program.ProfileInMemory);
+  EXPECT_EQ(edit.program.profile.SubjectProfile, Jane());
+  EXPECT_TRUE(edit.program.profile.ProfileInMemory);
   EXPECT_TRUE(RowsAre(edit, 2, {SubjectRow(" SUBJECT: JANE DOE ")}));
 }
 
 TEST_F(Flows, ANewFormCancelledAfterARejectionLeavesNoProfileButKeepsTheValues) {
   h.Type("Kim\r1999\r\r\rm").Press(F(1)).Type("x").Press(Esc());
   EXPECT_FALSE(Run(NewProfile));
-  EXPECT_FALSE(p.ProfileInMemory);
-  EXPECT_EQ(p.SubjectProfile.Name, "Kim");
+  EXPECT_FALSE(p.profile.ProfileInMemory);
+  EXPECT_EQ(p.profile.SubjectProfile.Name, "Kim");
 
   // The next New Profile opens on them: the record is cleared only when
   // a profile is in memory.
   Harness h2;
   h2.SetUpScreen();
-  h2.program.SubjectProfile = p.SubjectProfile;
+  h2.program.profile.SubjectProfile = p.profile.SubjectProfile;
   EXPECT_TRUE(h2.Run([](Program& pr) { NewProfile(pr); }));
   EXPECT_EQ(h2.Span(8, 34, 37), "Kim" + kGlyph);
   EXPECT_EQ(h2.Span(10, 43, 46), "1999");
@@ -240,17 +242,17 @@ TEST_F(Flows, NewProfileRefusedAtCloseItKeepsTheOldProfile) {
   for (const terminal::Key& refuse : {terminal::Key("c"), terminal::Key("C"), Esc()}) {
     Harness h;
     h.SetUpScreen();
-    h.program.SubjectProfile = Jane();
-    h.program.ProfileInMemory = true;
-    profile::DrawSubjectLine(h.program);
+    h.program.profile.SubjectProfile = Jane();
+    h.program.profile.ProfileInMemory = true;
+    profile::DrawSubjectLine(h.program.screen, h.program.profile);
     h.Press(refuse);
     EXPECT_FALSE(h.Run([](Program& pr) { NewProfile(pr); }));
     const auto& pauses = h.terminal.pauses();
     ASSERT_EQ(pauses.size(), 1u);
     EXPECT_EQ(pauses[0].seconds, 2);
     EXPECT_EQ(pauses[0].rows[10].substr(34), "║ Not done. ║" + std::string(33, ' '));
-    EXPECT_TRUE(h.program.ProfileInMemory);
-    EXPECT_EQ(h.program.SubjectProfile, Jane());
+    EXPECT_TRUE(h.program.profile.ProfileInMemory);
+    EXPECT_EQ(h.program.profile.SubjectProfile, Jane());
     EXPECT_TRUE(RowsAre(h, 2, {SubjectRow(" SUBJECT: JANE DOE ")}));
     EXPECT_TRUE(RowsAre(h, 3, std::vector<std::string>(22, ""))) << "the notice has gone";
   }
@@ -258,28 +260,28 @@ TEST_F(Flows, NewProfileRefusedAtCloseItKeepsTheOldProfile) {
 
 TEST_F(Flows, NewProfileConfirmedAtCloseItOpensAnEmptyForm) {
   HoldJane();
-  p.SubjectProfile.HistoryFlags = profile::FlagValue(profile::kSmoking);
-  p.SubjectProfile.SymptomFlags = profile::FlagValue(profile::kRash);
+  p.profile.SubjectProfile.HistoryFlags = profile::FlagValue(profile::kSmoking);
+  p.profile.SubjectProfile.SymptomFlags = profile::FlagValue(profile::kRash);
   h.Type("o");
   EXPECT_TRUE(Run(NewProfile));
   EXPECT_TRUE(h.terminal.pauses().empty()) << "closing makes no pause";
-  EXPECT_FALSE(p.ProfileInMemory);
+  EXPECT_FALSE(p.profile.ProfileInMemory);
   EXPECT_TRUE(RowsAre(h, 2, {""}));
   EXPECT_EQ(h.Span(8, 33, 54), " " + kGlyph + std::string(20, ' '));
   EXPECT_EQ(h.Span(10, 42, 47), "      ");
   EXPECT_EQ(h.Span(16, 32, 39), "        ");
-  EXPECT_EQ(p.SubjectProfile.HistoryFlags, 1);
-  EXPECT_EQ(p.SubjectProfile.SymptomFlags, profile::FlagValue(profile::kRash));
+  EXPECT_EQ(p.profile.SubjectProfile.HistoryFlags, 1);
+  EXPECT_EQ(p.profile.SubjectProfile.SymptomFlags, profile::FlagValue(profile::kRash));
 
   // Cancelling that form leaves no profile in memory.
   Harness h2;
   h2.SetUpScreen();
-  h2.program.SubjectProfile = Jane();
-  h2.program.ProfileInMemory = true;
+  h2.program.profile.SubjectProfile = Jane();
+  h2.program.profile.ProfileInMemory = true;
   h2.Press(Enter()).Press(Esc());
   EXPECT_FALSE(h2.Run([](Program& pr) { NewProfile(pr); }));
-  EXPECT_FALSE(h2.program.ProfileInMemory);
-  EXPECT_EQ(h2.program.SubjectProfile, SubjectProfile{});
+  EXPECT_FALSE(h2.program.profile.ProfileInMemory);
+  EXPECT_EQ(h2.program.profile.SubjectProfile, SubjectProfile{});
   EXPECT_TRUE(RowsAre(h2, 2, {""}));
 }
 
@@ -311,8 +313,8 @@ TEST_F(Flows, EditAndCloseWithoutAProfileSayNoProfileInMemory) {
     dismissed.Press(Ext(terminal::scan::Down));
     EXPECT_FALSE(dismissed.Run(c.flow));
     EXPECT_TRUE(RowsAre(dismissed, 2, std::vector<std::string>(23, "")));
-    EXPECT_FALSE(dismissed.program.ProfileInMemory);
-    EXPECT_EQ(dismissed.program.SubjectProfile, SubjectProfile{});
+    EXPECT_FALSE(dismissed.program.profile.ProfileInMemory);
+    EXPECT_EQ(dismissed.program.profile.SubjectProfile, SubjectProfile{});
   }
 }
 
@@ -326,13 +328,13 @@ TEST_F(Flows, EditShowsTheProfileAndRedrawsTheSubjectLine) {
 
   Harness done;
   done.SetUpScreen();
-  done.program.SubjectProfile = Jane();
-  done.program.ProfileInMemory = true;
+  done.program.profile.SubjectProfile = Jane();
+  done.program.profile.ProfileInMemory = true;
   done.Type(kBackspace + kBackspace + kBackspace + "Roe").Press(F(1));
   EXPECT_FALSE(done.Run([](Program& pr) { EditProfile(pr); }));
   EXPECT_TRUE(RowsAre(done, 2, {SubjectRow(" SUBJECT: JANE ROE ")}));
-  EXPECT_EQ(done.program.SubjectProfile.Name, "Jane Roe");
-  EXPECT_TRUE(done.program.ProfileInMemory);
+  EXPECT_EQ(done.program.profile.SubjectProfile.Name, "Jane Roe");
+  EXPECT_TRUE(done.program.profile.ProfileInMemory);
 }
 
 TEST_F(Flows, EditRejectedThenCancelledKeepsTheValuesThatFailed) {
@@ -345,25 +347,25 @@ TEST_F(Flows, EditRejectedThenCancelledKeepsTheValuesThatFailed) {
 
   Harness cancelled;
   cancelled.SetUpScreen();
-  cancelled.program.SubjectProfile = Jane();
-  cancelled.program.ProfileInMemory = true;
+  cancelled.program.profile.SubjectProfile = Jane();
+  cancelled.program.profile.ProfileInMemory = true;
   cancelled.Type("\r" + bs4 + "2030").Press(F(1)).Type("x").Press(Esc());
   EXPECT_FALSE(cancelled.Run([](Program& pr) { EditProfile(pr); }));
-  EXPECT_TRUE(cancelled.program.ProfileInMemory);
-  EXPECT_EQ(cancelled.program.SubjectProfile.BirthYear, 2030);
-  EXPECT_EQ(cancelled.program.SubjectProfile.Age, -4);
+  EXPECT_TRUE(cancelled.program.profile.ProfileInMemory);
+  EXPECT_EQ(cancelled.program.profile.SubjectProfile.BirthYear, 2030);
+  EXPECT_EQ(cancelled.program.profile.SubjectProfile.Age, -4);
 }
 
 TEST_F(Flows, CloseProfileConfirmedErasesTheProfileAndRowTwo) {
   for (const terminal::Key& yes : {terminal::Key("o"), Enter()}) {
     Harness h;
     h.SetUpScreen();
-    h.program.SubjectProfile = Jane();
-    h.program.SubjectProfile.HistoryFlags = 3;
-    h.program.SubjectProfile.SymptomFlags = 0x10;
-    h.program.ProfileInMemory = true;
-    h.program.CurrentUnits = UnitSystem::Metric;
-    profile::DrawSubjectLine(h.program);
+    h.program.profile.SubjectProfile = Jane();
+    h.program.profile.SubjectProfile.HistoryFlags = 3;
+    h.program.profile.SubjectProfile.SymptomFlags = 0x10;
+    h.program.profile.ProfileInMemory = true;
+    h.program.profile.CurrentUnits = UnitSystem::Metric;
+    profile::DrawSubjectLine(h.program.screen, h.program.profile);
     EXPECT_TRUE(h.Run([](Program& pr) { CloseProfile(pr); }));
     EXPECT_TRUE(RowsAre(h, 8, Indent({
         "╔═════════════════════════════╗",
@@ -378,19 +380,19 @@ TEST_F(Flows, CloseProfileConfirmedErasesTheProfileAndRowTwo) {
 
     Harness closed;
     closed.SetUpScreen();
-    closed.program.SubjectProfile = h.program.SubjectProfile;
-    closed.program.ProfileInMemory = true;
-    closed.program.CurrentUnits = UnitSystem::Metric;
-    profile::DrawSubjectLine(closed.program);
+    closed.program.profile.SubjectProfile = h.program.profile.SubjectProfile;
+    closed.program.profile.ProfileInMemory = true;
+    closed.program.profile.CurrentUnits = UnitSystem::Metric;
+    profile::DrawSubjectLine(closed.program.screen, closed.program.profile);
     closed.Press(yes);
     EXPECT_FALSE(closed.Run([](Program& pr) { CloseProfile(pr); }));
     EXPECT_TRUE(closed.terminal.pauses().empty());
-    EXPECT_FALSE(closed.program.ProfileInMemory);
+    EXPECT_FALSE(closed.program.profile.ProfileInMemory);
     EXPECT_TRUE(RowsAre(closed, 2, std::vector<std::string>(23, "")));
-    EXPECT_EQ(closed.program.SubjectProfile.Name, "");
-    EXPECT_EQ(closed.program.SubjectProfile.HistoryFlags, 3);
-    EXPECT_EQ(closed.program.SubjectProfile.SymptomFlags, 0x10u);
-    EXPECT_EQ(closed.program.CurrentUnits, UnitSystem::Metric);
+    EXPECT_EQ(closed.program.profile.SubjectProfile.Name, "");
+    EXPECT_EQ(closed.program.profile.SubjectProfile.HistoryFlags, 3);
+    EXPECT_EQ(closed.program.profile.SubjectProfile.SymptomFlags, 0x10u);
+    EXPECT_EQ(closed.program.profile.CurrentUnits, UnitSystem::Metric);
   }
 }
 
@@ -399,8 +401,8 @@ TEST_F(Flows, CloseProfileRefusedSaysNotDone) {
   h.Type("c");
   EXPECT_FALSE(Run(CloseProfile));
   EXPECT_TRUE(NoticeShown("Not done."));
-  EXPECT_TRUE(p.ProfileInMemory);
-  EXPECT_EQ(p.SubjectProfile, Jane());
+  EXPECT_TRUE(p.profile.ProfileInMemory);
+  EXPECT_EQ(p.profile.SubjectProfile, Jane());
   EXPECT_TRUE(RowsAre(h, 2, {SubjectRow(" SUBJECT: JANE DOE ")}));
   EXPECT_TRUE(RowsAre(h, 3, std::vector<std::string>(22, "")));
 }
@@ -443,7 +445,7 @@ TEST_F(ThroughTheMenus, NewThenCloseReturnToTheProjectMenu) {
   closed.SetUpScreen();
   closed.Type("21Lee Chan\r1975\r68\r160\rf").Press(F(1)).Type("3o");
   EXPECT_TRUE(RunMenus(closed));
-  EXPECT_FALSE(closed.program.ProfileInMemory);
+  EXPECT_FALSE(closed.program.profile.ProfileInMemory);
   EXPECT_TRUE(RowsAre(closed, 2, {""}));
   EXPECT_EQ(closed.Span(6, 28, 55), "╔═PROJECT══════════════════╗");
 }
@@ -456,14 +458,14 @@ TEST_F(ThroughTheMenus, CentimetresTypedInMetricComeBackAsInchesInEnglish) {
   EXPECT_TRUE(RunMenus(h));
   EXPECT_EQ(h.Span(12, 35, 40), " 71   ") << "the form shows inches";
   EXPECT_EQ(h.Span(14, 35, 40), " 154  ");
-  EXPECT_EQ(h.program.SubjectProfile.HeightCm, 181);
+  EXPECT_EQ(h.program.profile.SubjectProfile.HeightCm, 181);
 
   Harness accepted;
   accepted.SetUpScreen();
   accepted.Type("32").Press(Esc()).Type("21Al\r1970\r181\r70\rm").Press(F(1));
   accepted.Press(Esc()).Type("31").Press(Esc()).Type("22").Press(F(1));
   EXPECT_TRUE(RunMenus(accepted));
-  const auto& s = accepted.program.SubjectProfile;
+  const auto& s = accepted.program.profile.SubjectProfile;
   EXPECT_EQ(s.HeightInches, 71);
   EXPECT_EQ(s.HeightCm, 180);
   EXPECT_EQ(s.WeightPounds, 154);

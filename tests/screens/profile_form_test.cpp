@@ -41,13 +41,13 @@ std::string Padded(const std::string& text, int width) {
 struct Form : ::testing::Test {
   Harness h;
   Program& p = h.program;
-  SubjectProfile& record = h.program.SubjectProfile;
+  SubjectProfile& record = h.program.profile.SubjectProfile;
 
   void SetUp() override { h.SetUpScreen(); }
 
   // Opens the form; true when the key script ran out while it was open.
   bool Open(const char* title = "NEW PROFILE") {
-    return h.Run([title](Program& pr) { ProfileForm(pr, title); });
+    return h.Run([title](Program& pr) { ProfileForm(pr.screen, pr.profile, pr.system, title); });
   }
 
   // The entry areas as they stand.
@@ -111,7 +111,7 @@ TEST_F(Form, DrawsTheBoxWithTheEntryAreasInNormalColours) {
 }
 
 TEST_F(Form, MetricLabelsAndTheEditTitle) {
-  p.CurrentUnits = UnitSystem::Metric;
+  p.profile.CurrentUnits = UnitSystem::Metric;
   EXPECT_TRUE(Open("EDIT PROFILE"));
   EXPECT_TRUE(RowsAre(h, 6, Indent24({"║        EDIT PROFILE          ║"})));
   EXPECT_TRUE(RowsAre(h, 12, Indent24({"║ Height:        cm            ║"})));
@@ -132,12 +132,12 @@ TEST_F(Form, ShowsTheRecordInTheUnitsInForceWithZerosAsEmptyFields) {
   for (const Case& c : cases) {
     Harness h;
     h.SetUpScreen();
-    h.program.CurrentUnits = c.units;
-    h.program.SubjectProfile = Jane();
-    h.program.SubjectProfile.BirthYear = c.birth_year;
-    h.program.SubjectProfile.WeightPounds = c.weight_pounds;
-    h.program.SubjectProfile.Sex = c.sex;
-    EXPECT_TRUE(h.Run([](Program& p) { ProfileForm(p, "EDIT PROFILE"); }));
+    h.program.profile.CurrentUnits = c.units;
+    h.program.profile.SubjectProfile = Jane();
+    h.program.profile.SubjectProfile.BirthYear = c.birth_year;
+    h.program.profile.SubjectProfile.WeightPounds = c.weight_pounds;
+    h.program.profile.SubjectProfile.Sex = c.sex;
+    EXPECT_TRUE(h.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); }));
     const std::string units = c.units == UnitSystem::Metric ? "metric" : "english";
     EXPECT_EQ(h.Span(8, 33, 54), Padded(" Jane Doe" + kGlyph, 22)) << units;
     EXPECT_EQ(h.Span(10, 42, 47), c.year) << units;
@@ -164,11 +164,11 @@ TEST_F(Form, AcceptWritesTheTypedPairAndDerivesTheOther) {
   for (const Case& c : cases) {
     Harness h;
     h.SetUpScreen();
-    h.program.CurrentUnits = c.units;
+    h.program.profile.CurrentUnits = c.units;
     h.Type(c.keys).Press(F(1));
-    EXPECT_FALSE(h.Run([](Program& p) { ProfileForm(p, "NEW PROFILE"); })) << c.keys;
-    EXPECT_TRUE(h.program.OkPressed) << c.keys;
-    EXPECT_EQ(h.program.SubjectProfile, c.want) << c.keys;
+    EXPECT_FALSE(h.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "NEW PROFILE"); })) << c.keys;
+    EXPECT_TRUE(h.program.kit.OkPressed) << c.keys;
+    EXPECT_EQ(h.program.profile.SubjectProfile, c.want) << c.keys;
     EXPECT_FALSE(h.keyboard.f1_enabled());
   }
 }
@@ -188,13 +188,13 @@ TEST_F(Form, EscapeInAnyFieldStoresNothing) {
     for (UnitSystem units : {UnitSystem::English, UnitSystem::Metric}) {
       Harness h;
       h.SetUpScreen();
-      h.program.CurrentUnits = units;
-      h.program.SubjectProfile = Jane();
-      h.program.OkPressed = true;  // left over from an earlier form
+      h.program.profile.CurrentUnits = units;
+      h.program.profile.SubjectProfile = Jane();
+      h.program.kit.OkPressed = true;  // left over from an earlier form
       h.Type(scripts[i]).Press(Esc());
-      EXPECT_FALSE(h.Run([](Program& p) { ProfileForm(p, "EDIT PROFILE"); })) << where[i];
-      EXPECT_FALSE(h.program.OkPressed) << where[i];
-      EXPECT_EQ(h.program.SubjectProfile, Jane()) << where[i];
+      EXPECT_FALSE(h.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); })) << where[i];
+      EXPECT_FALSE(h.program.kit.OkPressed) << where[i];
+      EXPECT_EQ(h.program.profile.SubjectProfile, Jane()) << where[i];
       EXPECT_FALSE(h.keyboard.f1_enabled()) << where[i];
     }
   }
@@ -223,11 +223,11 @@ TEST_F(Form, F1AcceptsAtOnceWithTheFieldAsTypedSoFar) {
   for (const Case& c : cases) {
     Harness h;
     h.SetUpScreen();
-    h.program.SubjectProfile = Jane();
+    h.program.profile.SubjectProfile = Jane();
     h.Type(c.keys).Press(F(1)).Type("Q");  // a key after F1 is not taken
-    EXPECT_FALSE(h.Run([](Program& p) { ProfileForm(p, "EDIT PROFILE"); })) << c.keys;
-    EXPECT_TRUE(h.program.OkPressed);
-    EXPECT_EQ(h.program.SubjectProfile, c.want) << c.keys;
+    EXPECT_FALSE(h.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); })) << c.keys;
+    EXPECT_TRUE(h.program.kit.OkPressed);
+    EXPECT_EQ(h.program.profile.SubjectProfile, c.want) << c.keys;
     EXPECT_EQ(h.terminal.keys_left(), 1u) << c.keys;
   }
 }
@@ -270,8 +270,8 @@ TEST_F(Form, KeysOutsideAFieldsRangeAreIgnored) {
   Harness again;
   again.SetUpScreen();
   again.Press(keys).Press(F(1));
-  EXPECT_FALSE(again.Run([](Program& p) { ProfileForm(p, "NEW PROFILE"); }));
-  const auto& s = again.program.SubjectProfile;
+  EXPECT_FALSE(again.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "NEW PROFILE"); }));
+  const auto& s = again.program.profile.SubjectProfile;
   EXPECT_EQ(s.Name, "abcdefghijklmnopqrs");
   EXPECT_EQ(s.BirthYear, 1987);
   EXPECT_EQ(s.HeightInches, 123);
@@ -288,7 +288,7 @@ TEST_F(Form, BackspaceTakesBackTheLastCharacterAndTheGlyph) {
   Harness year;
   year.SetUpScreen();
   year.Type("\r2019" + kBackspace);
-  EXPECT_TRUE(year.Run([](Program& p) { ProfileForm(p, "NEW PROFILE"); }));
+  EXPECT_TRUE(year.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "NEW PROFILE"); }));
   EXPECT_EQ(year.Span(10, 42, 47), " 201" + kGlyph + " ");
 }
 
@@ -306,9 +306,9 @@ TEST_F(Form, TheFieldCycleRunsNameToSexAndBackToName) {
   for (const auto& [enters, area] : steps) {
     Harness h;
     h.SetUpScreen();
-    h.program.SubjectProfile = Jane();
+    h.program.profile.SubjectProfile = Jane();
     h.Type(std::string(enters, '\r'));
-    EXPECT_TRUE(h.Run([](Program& p) { ProfileForm(p, "EDIT PROFILE"); }));
+    EXPECT_TRUE(h.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); }));
     const std::string areas[] = {h.Span(8, 33, 54), h.Span(10, 42, 47), h.Span(12, 35, 40),
                                  h.Span(14, 35, 40), h.Span(16, 32, 39)};
     const std::string plain[] = {Padded(" Jane Doe", 22), " 1980 ", " 65   ", " 140  ",
@@ -340,24 +340,24 @@ TEST_F(Form, TheSexFieldTakesMOrFAndGoesBackToTheName) {
     {
       Harness h;
       h.SetUpScreen();
-      h.program.SubjectProfile = start;
+      h.program.profile.SubjectProfile = start;
       h.Type("\r\r\r\r");
-      EXPECT_TRUE(h.Run([](Program& p) { ProfileForm(p, "EDIT PROFILE"); }));
+      EXPECT_TRUE(h.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); }));
       EXPECT_EQ(h.Span(16, 32, 39), c.glyph_at) << "sex " << c.sex;
     }
     Harness h;
     h.SetUpScreen();
-    h.program.SubjectProfile = start;
+    h.program.profile.SubjectProfile = start;
     h.Type("\r\r\r\r" + c.keys);
-    EXPECT_TRUE(h.Run([](Program& p) { ProfileForm(p, "EDIT PROFILE"); }));
+    EXPECT_TRUE(h.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); }));
     EXPECT_EQ(h.Span(16, 32, 39), c.after) << "sex " << c.sex << " then " << c.keys;
     EXPECT_EQ(h.Span(8, 33, 54), Padded(" Jane Doe" + kGlyph, 22)) << "back on the name field";
     Harness accept;
     accept.SetUpScreen();
-    accept.program.SubjectProfile = start;
+    accept.program.profile.SubjectProfile = start;
     accept.Type("\r\r\r\r" + c.keys).Press(F(1));
-    EXPECT_FALSE(accept.Run([](Program& p) { ProfileForm(p, "EDIT PROFILE"); }));
-    EXPECT_EQ(accept.program.SubjectProfile.Sex, c.stored) << c.keys;
+    EXPECT_FALSE(accept.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); }));
+    EXPECT_EQ(accept.program.profile.SubjectProfile.Sex, c.stored) << c.keys;
   }
 }
 
@@ -369,22 +369,22 @@ TEST_F(Form, EveryPrintableCharacterOfANameRoundTrips) {
     Harness h;
     h.SetUpScreen();
     h.Type(name + "\r1970\r70\r150\rm").Press(F(1));
-    ASSERT_FALSE(h.Run([](Program& p) { ProfileForm(p, "NEW PROFILE"); })) << name;
-    EXPECT_EQ(h.program.SubjectProfile.Name, name);
+    ASSERT_FALSE(h.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "NEW PROFILE"); })) << name;
+    EXPECT_EQ(h.program.profile.SubjectProfile.Name, name);
 
     // Opened again, the form shows it unchanged and accepts it unchanged.
     Harness again;
     again.SetUpScreen();
-    again.program.SubjectProfile = h.program.SubjectProfile;
+    again.program.profile.SubjectProfile = h.program.profile.SubjectProfile;
     again.Press(F(1));
-    EXPECT_FALSE(again.Run([](Program& p) { ProfileForm(p, "EDIT PROFILE"); }));
-    EXPECT_EQ(again.program.SubjectProfile.Name, name);
+    EXPECT_FALSE(again.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); }));
+    EXPECT_EQ(again.program.profile.SubjectProfile.Name, name);
   }
   // One of them shown, to see the text reach the screen as typed.
   Harness shown;
   shown.SetUpScreen();
-  shown.program.SubjectProfile.Name = "\"O'Brien\" \\ `~{}|";
-  EXPECT_TRUE(shown.Run([](Program& p) { ProfileForm(p, "EDIT PROFILE"); }));
+  shown.program.profile.SubjectProfile.Name = "\"O'Brien\" \\ `~{}|";
+  EXPECT_TRUE(shown.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); }));
   EXPECT_EQ(shown.Span(8, 34, 52), "\"O'Brien\" \\ `~{}|" + kGlyph + " ");
 }
 
@@ -404,14 +404,14 @@ TEST_F(Form, MetricOpeningDerivesOnlyTheMetricValuesStillZero) {
   for (const Case& c : cases) {
     Harness h;
     h.SetUpScreen();
-    h.program.CurrentUnits = UnitSystem::Metric;
-    auto& s = h.program.SubjectProfile;
+    h.program.profile.CurrentUnits = UnitSystem::Metric;
+    auto& s = h.program.profile.SubjectProfile;
     s.HeightInches = c.inches;
     s.WeightPounds = c.pounds;
     s.HeightCm = c.cm;
     s.WeightKg = c.kg;
     h.Press(Esc());
-    EXPECT_FALSE(h.Run([](Program& p) { ProfileForm(p, "NEW PROFILE"); }));
+    EXPECT_FALSE(h.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "NEW PROFILE"); }));
     EXPECT_EQ(s.HeightCm, c.want_cm) << c.what;
     EXPECT_EQ(s.WeightKg, c.want_kg) << c.what;
     EXPECT_EQ(s.HeightInches, c.inches) << c.what;
@@ -419,13 +419,13 @@ TEST_F(Form, MetricOpeningDerivesOnlyTheMetricValuesStillZero) {
 
     Harness shown;
     shown.SetUpScreen();
-    shown.program.CurrentUnits = UnitSystem::Metric;
-    shown.program.SubjectProfile = SubjectProfile{};
-    shown.program.SubjectProfile.HeightInches = c.inches;
-    shown.program.SubjectProfile.WeightPounds = c.pounds;
-    shown.program.SubjectProfile.HeightCm = c.cm;
-    shown.program.SubjectProfile.WeightKg = c.kg;
-    EXPECT_TRUE(shown.Run([](Program& p) { ProfileForm(p, "NEW PROFILE"); }));
+    shown.program.profile.CurrentUnits = UnitSystem::Metric;
+    shown.program.profile.SubjectProfile = SubjectProfile{};
+    shown.program.profile.SubjectProfile.HeightInches = c.inches;
+    shown.program.profile.SubjectProfile.WeightPounds = c.pounds;
+    shown.program.profile.SubjectProfile.HeightCm = c.cm;
+    shown.program.profile.SubjectProfile.WeightKg = c.kg;
+    EXPECT_TRUE(shown.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "NEW PROFILE"); }));
     EXPECT_EQ(shown.Span(12, 35, 40), c.height) << c.what;
     EXPECT_EQ(shown.Span(14, 35, 40), c.weight) << c.what;
   }
@@ -434,7 +434,7 @@ TEST_F(Form, MetricOpeningDerivesOnlyTheMetricValuesStillZero) {
 TEST_F(Form, AcceptingUnchangedInTheOtherUnitsRecomputesFromThePairShown) {
   // 181 cm is stored with 71 inches; accepted in English unchanged, the
   // centimetres are recomputed from 71 inches.
-  p.CurrentUnits = UnitSystem::Metric;
+  p.profile.CurrentUnits = UnitSystem::Metric;
   h.Type("A\r1970\r181\r70\rm").Press(F(1));
   EXPECT_FALSE(Open());
   EXPECT_EQ(record.HeightCm, 181);
@@ -443,23 +443,23 @@ TEST_F(Form, AcceptingUnchangedInTheOtherUnitsRecomputesFromThePairShown) {
 
   Harness english;
   english.SetUpScreen();
-  english.program.SubjectProfile = record;
+  english.program.profile.SubjectProfile = record;
   english.Press(F(1));
-  EXPECT_FALSE(english.Run([](Program& p) { ProfileForm(p, "EDIT PROFILE"); }));
-  EXPECT_EQ(english.program.SubjectProfile.HeightInches, 71);
-  EXPECT_EQ(english.program.SubjectProfile.HeightCm, 180);
-  EXPECT_EQ(english.program.SubjectProfile.WeightKg, 70);
+  EXPECT_FALSE(english.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); }));
+  EXPECT_EQ(english.program.profile.SubjectProfile.HeightInches, 71);
+  EXPECT_EQ(english.program.profile.SubjectProfile.HeightCm, 180);
+  EXPECT_EQ(english.program.profile.SubjectProfile.WeightKg, 70);
 }
 
 TEST_F(Form, LeavingPutsBackTheRegionUnderneathAndClearsTheRest) {
   // A stand-in for the menu boxes: reverse-video text in columns 27-55 of
   // rows 5-16, and normal text elsewhere in the work area.
-  screen::ReverseVideo(p);
+  screen::ReverseVideo(p.screen);
   auto menu_row = [](int r) { return std::string(29, static_cast<char>('a' + r)); };
-  for (int r = 5; r <= 16; ++r) screen::WriteAt(p, r, 27, menu_row(r));
-  screen::NormalVideo(p);
-  screen::WriteAt(p, 18, 1, "left behind");
-  screen::WriteAt(p, 5, 60, "beside");
+  for (int r = 5; r <= 16; ++r) screen::WriteAt(p.screen, r, 27, menu_row(r));
+  screen::NormalVideo(p.screen);
+  screen::WriteAt(p.screen, 18, 1, "left behind");
+  screen::WriteAt(p.screen, 5, 60, "beside");
   for (const terminal::Key& leave : {F(1), Esc()}) {
     h.Press(leave);
     EXPECT_FALSE(Open());

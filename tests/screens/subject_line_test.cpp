@@ -39,11 +39,11 @@ TEST(SubjectLine, LabelInCapitalsCentredInTheRule) {
   for (const Case& c : cases) {
     Harness h;
     h.SetUpScreen();
-    h.program.SubjectProfile.Name = c.name;
-    DrawSubjectLine(h.program);
+    h.program.profile.SubjectProfile.Name = c.name;
+    DrawSubjectLine(h.program.screen, h.program.profile);
     EXPECT_TRUE(RowsAre(h, 2, {SubjectRow(c.label, c.first_column)})) << "name |" << c.name << "|";
     EXPECT_TRUE(ColoursAre(h, 2, {"."}));
-    EXPECT_EQ(h.program.SubjectProfile.Name, c.name) << "the record keeps the case as typed";
+    EXPECT_EQ(h.program.profile.SubjectProfile.Name, c.name) << "the record keeps the case as typed";
   }
 }
 
@@ -51,19 +51,19 @@ TEST(SubjectLine, ClearProfileResetsTheRecordAndErasesRowTwoOnly) {
   Harness h;
   h.SetUpScreen();
   Program& p = h.program;
-  auto& s = p.SubjectProfile;
+  auto& s = p.profile.SubjectProfile;
   s = {"Jane", 1980, 46, 65, 140, 165, 64, 1,
        static_cast<std::uint16_t>(profile::FlagValue(profile::kDiabetic)),
        profile::FlagValue(profile::kFever) | profile::FlagValue(profile::kDepression)};
-  p.ProfileInMemory = true;
-  p.ChildBearingAge = true;
-  p.CurrentUnits = profile::UnitSystem::Metric;
-  DrawSubjectLine(p);
-  screen::WriteAt(p, 3, 1, "row three");
+  p.profile.ProfileInMemory = true;
+  p.profile.ChildBearingAge = true;
+  p.profile.CurrentUnits = profile::UnitSystem::Metric;
+  DrawSubjectLine(p.screen, p.profile);
+  screen::WriteAt(p.screen, 3, 1, "row three");
 
-  ClearProfile(p);
+  ClearProfile(p.screen, p.profile);
 
-  EXPECT_FALSE(p.ProfileInMemory);
+  EXPECT_FALSE(p.profile.ProfileInMemory);
   EXPECT_EQ(s.Name, "");
   for (int field : {s.BirthYear, s.Age, s.HeightInches, s.WeightPounds, s.HeightCm, s.WeightKg,
                     s.Sex}) {
@@ -71,8 +71,8 @@ TEST(SubjectLine, ClearProfileResetsTheRecordAndErasesRowTwoOnly) {
   }
   EXPECT_EQ(s.HistoryFlags, 128);
   EXPECT_EQ(s.SymptomFlags, 0x800001u);
-  EXPECT_TRUE(p.ChildBearingAge);
-  EXPECT_EQ(p.CurrentUnits, profile::UnitSystem::Metric);
+  EXPECT_TRUE(p.profile.ChildBearingAge);
+  EXPECT_EQ(p.profile.CurrentUnits, profile::UnitSystem::Metric);
   EXPECT_TRUE(RowsAre(h, 1, {"                               Velthorix  v1.00D", "",
                              "row three"}));
 }
@@ -82,12 +82,12 @@ TEST(SubjectLine, ClearWorkAreaKeepsTheSubjectLineOnlyWhileAProfileIsInMemory) {
     Harness h;
     h.SetUpScreen();
     Program& p = h.program;
-    p.SubjectProfile.Name = "Ann";
-    DrawSubjectLine(p);
-    p.ProfileInMemory = in_memory;
-    for (int r = 3; r <= 24; ++r) screen::WriteAt(p, r, 1, "work " + std::to_string(r));
+    p.profile.SubjectProfile.Name = "Ann";
+    DrawSubjectLine(p.screen, p.profile);
+    p.profile.ProfileInMemory = in_memory;
+    for (int r = 3; r <= 24; ++r) screen::WriteAt(p.screen, r, 1, "work " + std::to_string(r));
 
-    ClearWorkArea(p);
+    ClearWorkArea(p.screen, p.profile);
 
     std::vector<std::string> blank(22, "");
     EXPECT_TRUE(RowsAre(h, 3, blank)) << "in memory " << in_memory;
@@ -102,11 +102,11 @@ TEST(SubjectLine, AgeIsTheCurrentYearMinusTheYearOfBirth) {
   Harness h;
   const std::pair<int, int> cases[] = {{0, 2026}, {1980, 46}, {2026, 0}, {2027, -1}};
   for (auto [birth_year, age] : cases) {
-    h.program.SubjectProfile.BirthYear = birth_year;
-    EXPECT_EQ(ComputeAge(h.program), age) << birth_year;
+    h.program.profile.SubjectProfile.BirthYear = birth_year;
+    EXPECT_EQ(ComputeAge(h.program.system, h.program.profile.SubjectProfile), age) << birth_year;
   }
   h.system.year = 2030;
-  EXPECT_EQ(ComputeAge(h.program), 2030 - 2027);
+  EXPECT_EQ(ComputeAge(h.program.system, h.program.profile.SubjectProfile), 2030 - 2027);
 }
 
 }  // namespace

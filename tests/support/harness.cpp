@@ -53,8 +53,8 @@ bool Harness::RunProgram() {
 }
 
 void Harness::SetUpScreen() {
-  screen::FillBoxChars(program);
-  screen::NormalVideo(program);
+  screen::FillBoxChars(program.screen);
+  screen::NormalVideo(program.screen);
   shell::DrawTitleAndStatus(program);
 }
 

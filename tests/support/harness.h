@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "program.h"
+#include "shell/program.h"
 #include "support/fake_system.h"
 #include "terminal/console.h"
 #include "terminal/keyboard.h"

@@ -44,8 +44,8 @@ void HelpFixture::RemoveFile() const { unlink((dir_ + "/VX100D.HLP").c_str()); }
 void HelpFixture::Install(Harness& h) const {
   Write();
   h.SetUpScreen();
-  h.program.ProgramDir = dir_;
-  h.program.Knowledge.HelpTopicOffsets = offsets_;
+  h.program.shell.ProgramDir = dir_;
+  h.program.help.HelpTopicOffsets = offsets_;
 }
 
 void FakePrinter::SendLine(std::string_view line) {

@@ -1,5 +1,5 @@
 // Small hand-made knowledge for tests of the interrogation screens: node
-// lines are written with Node() and Leaf() straight into p.Knowledge, so
+// lines are written with Node() and Leaf() straight into p.knowledge.Knowledge, so
 // each test shows the few lines its case needs.
 #pragma once
 
@@ -7,14 +7,14 @@
 #include <string>
 
 #include "interrogation/built_in_lists.h"
-#include "program.h"
+#include "shell/program.h"
 
 namespace vx::test {
 
 // The eleven complaint names of the complaint list, in order.
 inline void FillComplaintNames(Program& p) {
   for (int i = 0; i < interrogation::kComplaints; ++i) {
-    p.Knowledge.ComplaintNames[i] = std::string(interrogation::kComplaintNames[i]);
+    p.knowledge.Knowledge.ComplaintNames[i] = std::string(interrogation::kComplaintNames[i]);
   }
 }
 

@@ -15,8 +15,8 @@ struct Facts : ::testing::Test {
   Program& p = h.program;
   // A subject of the given age (the harness's year is 2026) and sex.
   void Subject(int age, int sex) {
-    p.SubjectProfile.BirthYear = h.system.year - age;
-    p.SubjectProfile.Sex = sex;
+    p.profile.SubjectProfile.BirthYear = h.system.year - age;
+    p.profile.SubjectProfile.Sex = sex;
   }
 };
 
@@ -28,15 +28,15 @@ TEST_F(Facts, AgeFactsAreYesUpToTheAgeCappedAt69) {
   for (const auto& c : {Case{0, 0}, Case{1, 1}, Case{30, 30}, Case{69, 69}, Case{70, 69},
                         Case{95, 69}, Case{2026, 69}}) {
     SCOPED_TRACE("age " + std::to_string(c.age));
-    p.AnswerTable.fill(5);
+    p.knowledge.AnswerTable.fill(5);
     Subject(c.age, 2);
-    SetProfileFacts(p);
+    SetProfileFacts(p.knowledge, p.profile, p.system);
     for (int n = 0; n <= 70; ++n) {
-      EXPECT_EQ(p.AnswerTable[n], n <= c.last_yes ? kYes : kNo) << "fact " << n;
+      EXPECT_EQ(p.knowledge.AnswerTable[n], n <= c.last_yes ? kYes : kNo) << "fact " << n;
     }
-    EXPECT_EQ(p.SubjectProfile.Age, c.last_yes);
+    EXPECT_EQ(p.profile.SubjectProfile.Age, c.last_yes);
     // Everything past the sex facts starts unknown.
-    for (int n = 74; n < 190; ++n) ASSERT_EQ(p.AnswerTable[n], kUnknown) << "fact " << n;
+    for (int n = 74; n < 190; ++n) ASSERT_EQ(p.knowledge.AnswerTable[n], kUnknown) << "fact " << n;
   }
 }
 
@@ -45,13 +45,13 @@ TEST_F(Facts, AgeFactsAreYesUpToTheAgeCappedAt69) {
 TEST_F(Facts, AgeBelowZeroCountsAsMinusOne) {
   for (int age : {-1, -2, -500, -30000}) {
     SCOPED_TRACE("age " + std::to_string(age));
-    p.AnswerTable.fill(5);
+    p.knowledge.AnswerTable.fill(5);
     Subject(age, 1);
-    SetProfileFacts(p);
-    for (int n = 0; n <= 70; ++n) EXPECT_EQ(p.AnswerTable[n], kNo) << "fact " << n;
-    EXPECT_EQ(p.SubjectProfile.Age, -1);
-    EXPECT_EQ(p.AnswerTable[fact::kChildBearingAge], kNo);
-    EXPECT_FALSE(p.ChildBearingAge);
+    SetProfileFacts(p.knowledge, p.profile, p.system);
+    for (int n = 0; n <= 70; ++n) EXPECT_EQ(p.knowledge.AnswerTable[n], kNo) << "fact " << n;
+    EXPECT_EQ(p.profile.SubjectProfile.Age, -1);
+    EXPECT_EQ(p.knowledge.AnswerTable[fact::kChildBearingAge], kNo);
+    EXPECT_FALSE(p.profile.ChildBearingAge);
   }
 }
 
@@ -69,29 +69,29 @@ TEST_F(Facts, SexAndChildBearingAge) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("sex " + std::to_string(c.sex) + " age " + std::to_string(c.age));
-    p.ChildBearingAge = !c.child_bearing;
+    p.profile.ChildBearingAge = !c.child_bearing;
     Subject(c.age, c.sex);
-    SetProfileFacts(p);
-    EXPECT_EQ(p.AnswerTable[fact::kMale], c.male);
-    EXPECT_EQ(p.AnswerTable[fact::kFemale], c.female);
-    EXPECT_EQ(p.AnswerTable[fact::kChildBearingAge], c.child_bearing);
-    EXPECT_EQ(p.ChildBearingAge, c.child_bearing == kYes);
+    SetProfileFacts(p.knowledge, p.profile, p.system);
+    EXPECT_EQ(p.knowledge.AnswerTable[fact::kMale], c.male);
+    EXPECT_EQ(p.knowledge.AnswerTable[fact::kFemale], c.female);
+    EXPECT_EQ(p.knowledge.AnswerTable[fact::kChildBearingAge], c.child_bearing);
+    EXPECT_EQ(p.profile.ChildBearingAge, c.child_bearing == kYes);
   }
 }
 
 TEST_F(Facts, ChecklistFactsFollowTheirBits) {
-  p.SubjectProfile.HistoryFlags = 0b100'0000'0101;       // a, c, k
-  p.SubjectProfile.SymptomFlags = (1u << 23) | (1u << 0) | (1u << 12);  // x, a, m
-  SetHistoryFacts(p);
-  SetSymptomFacts(p);
+  p.profile.SubjectProfile.HistoryFlags = 0b100'0000'0101;       // a, c, k
+  p.profile.SubjectProfile.SymptomFlags = (1u << 23) | (1u << 0) | (1u << 12);  // x, a, m
+  SetHistoryFacts(p.knowledge, p.profile.SubjectProfile);
+  SetSymptomFacts(p.knowledge, p.profile.SubjectProfile);
   for (int n = 0; n < 11; ++n) {
-    EXPECT_EQ(p.AnswerTable[98 + n], (n == 0 || n == 2 || n == 10) ? kYes : kNo) << "history " << n;
+    EXPECT_EQ(p.knowledge.AnswerTable[98 + n], (n == 0 || n == 2 || n == 10) ? kYes : kNo) << "history " << n;
   }
   for (int n = 0; n < 24; ++n) {
-    EXPECT_EQ(p.AnswerTable[74 + n], (n == 0 || n == 12 || n == 23) ? kYes : kNo) << "symptom " << n;
+    EXPECT_EQ(p.knowledge.AnswerTable[74 + n], (n == 0 || n == 12 || n == 23) ? kYes : kNo) << "symptom " << n;
   }
-  EXPECT_EQ(p.AnswerTable[73], kUnknown);   // neighbours untouched
-  EXPECT_EQ(p.AnswerTable[109], kUnknown);
+  EXPECT_EQ(p.knowledge.AnswerTable[73], kUnknown);   // neighbours untouched
+  EXPECT_EQ(p.knowledge.AnswerTable[109], kUnknown);
 }
 
 TEST_F(Facts, WeightFacts) {
@@ -102,13 +102,13 @@ TEST_F(Facts, WeightFacts) {
   for (const auto& c : {Case{-1, kNo, kNo, kYes}, Case{1, kYes, kNo, kNo},
                         Case{2, kNo, kYes, kNo}, Case{0, kUnknown, kUnknown, kUnknown}}) {
     SCOPED_TRACE("class " + std::to_string(c.weight_class));
-    p.AnswerTable.fill(kYes);
-    SetWeightFacts(p, c.weight_class);
-    EXPECT_EQ(p.AnswerTable[109], c.within);
-    EXPECT_EQ(p.AnswerTable[110], c.above);
-    EXPECT_EQ(p.AnswerTable[111], c.below);
-    EXPECT_EQ(p.AnswerTable[108], kYes);
-    EXPECT_EQ(p.AnswerTable[112], kYes);
+    p.knowledge.AnswerTable.fill(kYes);
+    SetWeightFacts(p.knowledge, c.weight_class);
+    EXPECT_EQ(p.knowledge.AnswerTable[109], c.within);
+    EXPECT_EQ(p.knowledge.AnswerTable[110], c.above);
+    EXPECT_EQ(p.knowledge.AnswerTable[111], c.below);
+    EXPECT_EQ(p.knowledge.AnswerTable[108], kYes);
+    EXPECT_EQ(p.knowledge.AnswerTable[112], kYes);
   }
 }
 

@@ -10,7 +10,6 @@
 #include <map>
 #include <sstream>
 
-#include "help/help_topic_offsets.h"
 #include "interrogation/built_in_lists.h"
 #include "interrogation/pair_table.h"
 #include "interrogation/text_expansion.h"
@@ -93,17 +92,14 @@ std::string FatalReport(const Files& files) {
 TEST(LoadKnowledge, StartUpFillsEveryTable) {
   test::ScopedDirectory dir(kStartup);
   test::Harness h;
-  LoadKnowledgeBase(h.program);
-  const KnowledgeBase& kb = h.program.Knowledge;
+  LoadKnowledgeBase(h.program.knowledge.Knowledge);
+  const KnowledgeBase& kb = h.program.knowledge.Knowledge;
   EXPECT_EQ(kb.ComplaintNames[0], "Abdominal pain");
   EXPECT_EQ(kb.ComplaintNames[10], "Sore throat");
   EXPECT_EQ(kb.ComplaintStart[1], 1);
   EXPECT_EQ(kb.ComplaintStart[9], 165);
   EXPECT_EQ(kb.ComplaintSymptoms[9], 2097153);
   EXPECT_EQ(kb.ComplaintSymptoms[4], 0);
-  // The positions computed from the help file at build time.
-  EXPECT_EQ(kb.HelpTopicOffsets, help::kHelpTopicOffsets);
-  EXPECT_EQ(kb.HelpTopicOffsets[12], 0);
   EXPECT_EQ(kb.PairTable, BuiltInPairTable());
   // The sample's first male row: 128-150 pounds at 62 inches; last female
   // row 158-201 at 72 inches.
@@ -111,10 +107,10 @@ TEST(LoadKnowledge, StartUpFillsEveryTable) {
   EXPECT_EQ(kb.HeightWeightTable[1][1][0], 150);
   EXPECT_EQ(kb.HeightWeightTable[0][0][14], 158);
   EXPECT_EQ(kb.HeightWeightTable[0][1][14], 201);
-  EXPECT_EQ(ExpandText(h.program, kb.QuestionLines[1]), "Is the subject overweight for height?");
-  EXPECT_EQ(ExpandText(h.program, kb.QuestionLines[79]),
+  EXPECT_EQ(ExpandText(h.program.knowledge.Knowledge.PairTable, kb.QuestionLines[1]), "Is the subject overweight for height?");
+  EXPECT_EQ(ExpandText(h.program.knowledge.Knowledge.PairTable, kb.QuestionLines[79]),
             "Has the subject a fine red rash that feels like sandpaper?");
-  EXPECT_EQ(ExpandText(h.program, kb.DiagnosisLines[75]),
+  EXPECT_EQ(ExpandText(h.program.knowledge.Knowledge.PairTable, kb.DiagnosisLines[75]),
             "A viral sore throat. Rest and drink warm fluids; it usually clears in a week.");
   EXPECT_EQ(kb.NodeLines[94].size(), 9u);
   EXPECT_TRUE(kb.QuestionLines[0].empty() && kb.DiagnosisLines[0].empty() && kb.NodeLines[0].empty());

@@ -105,13 +105,13 @@ TEST(WrapText, BreaksAtTheLastBlankUpToColumn75) {
 struct ShowTextRun : ::testing::Test {
   test::Harness h;
   void SetUp() override {
-    FillBuiltInLists(h.program.Knowledge);
+    FillBuiltInLists(h.program.knowledge.Knowledge);
     h.console.SetWindow(3, 23);  // the walk's window
   }
 };
 
 TEST_F(ShowTextRun, WritesAnEmptyLineThenTheWrappedText) {
-  ShowText(h.program, "/HS had a temperature above normal for more than three days in a row, with shivering?");
+  ShowText(h.program.screen, h.program.knowledge.Knowledge, "/HS had a temperature above normal for more than three days in a row, with shivering?");
   EXPECT_TRUE(test::RowsAre(h, 3, {"",
                                    "Has the subject had a temperature above normal for more than three days in",
                                    "a row, with shivering?", ""}));
@@ -120,15 +120,15 @@ TEST_F(ShowTextRun, WritesAnEmptyLineThenTheWrappedText) {
 }
 
 TEST_F(ShowTextRun, PackedLinesShowAsPlainText) {
-  const std::string line = PackText(h.program.Knowledge.PairTable, "/DS have a stiff neck?", 4);
+  const std::string line = PackText(h.program.knowledge.Knowledge.PairTable, "/DS have a stiff neck?", 4);
   ASSERT_LT(line.size(), std::string("/DS have a stiff neck?").size());
-  ShowText(h.program, line);
+  ShowText(h.program.screen, h.program.knowledge.Knowledge, line);
   EXPECT_TRUE(test::RowsAre(h, 3, {"", "Does the subject have a stiff neck?"}));
 }
 
 TEST_F(ShowTextRun, AnUnwrappableTextIsBrokenHardAndTheWindowScrolls) {
   h.console.Locate(22, 1);
-  ShowText(h.program, std::string(100, 'w'));
+  ShowText(h.program.screen, h.program.knowledge.Knowledge, std::string(100, 'w'));
   // The empty line, then 75 and 25 characters; the window scrolled twice.
   EXPECT_TRUE(test::RowsAre(h, 20, {"", std::string(75, 'w'), std::string(25, 'w'), ""}));
   EXPECT_EQ(h.console.cursor_row(), 23);
@@ -154,7 +154,7 @@ TEST_F(ShowTextRun, AskYesNoWaitsForYNOrEsc) {
     test::Harness run;
     run.Press(c.keys);
     terminal::Key answer;
-    EXPECT_FALSE(run.Run([&](Program& p) { answer = AskYesNo(p); }));
+    EXPECT_FALSE(run.Run([&](Program& p) { answer = AskYesNo(p.screen); }));
     EXPECT_EQ(answer, c.answer);
     EXPECT_EQ(run.terminal.keys_left(), 0u);
     EXPECT_TRUE(test::RowsAre(run, 1, {"(y/n)? "}));
@@ -165,7 +165,7 @@ TEST_F(ShowTextRun, AskYesNoWaitsForYNOrEsc) {
 TEST_F(ShowTextRun, AskYesNoKeepsWaitingThroughOtherKeys) {
   h.Type("abc");
   h.Press({test::Enter(), test::Ext(terminal::scan::Up)});
-  EXPECT_TRUE(h.Run([](Program& p) { AskYesNo(p); }));  // the script ran out
+  EXPECT_TRUE(h.Run([](Program& p) { AskYesNo(p.screen); }));  // the script ran out
 }
 
 }  // namespace

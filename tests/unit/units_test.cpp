@@ -103,28 +103,28 @@ TEST(UnitConversion, KnownValues) {
 TEST(UnitSystem, LabelsAndFeverThresholdFollowTheUnitsInForce) {
   Harness h;
   Program& p = h.program;
-  p.SubjectProfile.HeightInches = 71;
-  p.SubjectProfile.HeightCm = 181;
-  const auto before = p.SubjectProfile;
-  EXPECT_EQ(p.CurrentUnits, profile::UnitSystem::English);
-  EXPECT_EQ(profile::FeverThresholdText(p), "100\xF8 F) ");
-  EXPECT_EQ(profile::HeightUnitLabel(p.CurrentUnits), " Inches ");
-  EXPECT_EQ(profile::WeightUnitLabel(p.CurrentUnits), " Lbs.   ");
+  p.profile.SubjectProfile.HeightInches = 71;
+  p.profile.SubjectProfile.HeightCm = 181;
+  const auto before = p.profile.SubjectProfile;
+  EXPECT_EQ(p.profile.CurrentUnits, profile::UnitSystem::English);
+  EXPECT_EQ(profile::FeverThresholdText(p.profile.CurrentUnits), "100\xF8 F) ");
+  EXPECT_EQ(profile::HeightUnitLabel(p.profile.CurrentUnits), " Inches ");
+  EXPECT_EQ(profile::WeightUnitLabel(p.profile.CurrentUnits), " Lbs.   ");
 
-  profile::SelectUnitSystem(p, 2);
-  EXPECT_EQ(p.CurrentUnits, profile::UnitSystem::Metric);
-  EXPECT_EQ(profile::FeverThresholdText(p), "38\xF8 C)  ");
-  EXPECT_EQ(profile::HeightUnitLabel(p.CurrentUnits), " cm     ");
-  EXPECT_EQ(profile::WeightUnitLabel(p.CurrentUnits), " Kgs.   ");
-  EXPECT_EQ(profile::FeverThresholdText(p).size(), 8u);
+  profile::SelectUnitSystem(p.profile, 2);
+  EXPECT_EQ(p.profile.CurrentUnits, profile::UnitSystem::Metric);
+  EXPECT_EQ(profile::FeverThresholdText(p.profile.CurrentUnits), "38\xF8 C)  ");
+  EXPECT_EQ(profile::HeightUnitLabel(p.profile.CurrentUnits), " cm     ");
+  EXPECT_EQ(profile::WeightUnitLabel(p.profile.CurrentUnits), " Kgs.   ");
+  EXPECT_EQ(profile::FeverThresholdText(p.profile.CurrentUnits).size(), 8u);
 
-  profile::SelectUnitSystem(p, 2);  // the system already in force
-  EXPECT_EQ(p.CurrentUnits, profile::UnitSystem::Metric);
-  profile::SelectUnitSystem(p, 1);
-  EXPECT_EQ(p.CurrentUnits, profile::UnitSystem::English);
+  profile::SelectUnitSystem(p.profile, 2);  // the system already in force
+  EXPECT_EQ(p.profile.CurrentUnits, profile::UnitSystem::Metric);
+  profile::SelectUnitSystem(p.profile, 1);
+  EXPECT_EQ(p.profile.CurrentUnits, profile::UnitSystem::English);
   // Switching converts nothing stored.
-  EXPECT_EQ(p.SubjectProfile.HeightCm, before.HeightCm);
-  EXPECT_EQ(p.SubjectProfile.HeightInches, before.HeightInches);
+  EXPECT_EQ(p.profile.SubjectProfile.HeightCm, before.HeightCm);
+  EXPECT_EQ(p.profile.SubjectProfile.HeightInches, before.HeightInches);
 }
 
 }  // namespace
