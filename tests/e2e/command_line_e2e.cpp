@@ -2,7 +2,10 @@
 // conventions, on the real binary.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "intro.h"
@@ -98,6 +101,27 @@ TEST(DataDirectory, FoundThroughTheOptionOrTheEnvironment) {
     EXPECT_TRUE(PassIntro(s)) << (arguments.empty() ? environment : arguments[1]);
     EXPECT_TRUE(ShowsRows(s, 5, screens::TopMenu()));
   }
+}
+
+// With the data elsewhere, the DOS shell still starts in the directory the
+// program was started in, and the help still opens after it.
+TEST(DataDirectory, DosShellStartsInTheStartDirectory) {
+  const fs::path stand_in = fs::temp_directory_path() / ("vx-stand-in-" + std::to_string(getpid()));
+  std::ofstream(stand_in) << "#!/bin/sh\necho \"shell in $(pwd)\"\nread line\nexit 0\n";
+  fs::permissions(stand_in, fs::perms::owner_all);
+  SessionOptions options;
+  options.data_files = std::vector<std::string>{};
+  options.arguments = {"--data-dir", fs::path(ProgramPath()).parent_path().string()};
+  options.environment = {{"SHELL", stand_in.string()}};
+  PtySession s(options);
+  ASSERT_TRUE(PassIntro(s));
+  s.Send("13");
+  EXPECT_TRUE(ShowsRows(s, 1, {"Type EXIT to return to Velthorix", "shell in " + s.directory()}));
+  s.Send("EXIT\r\x1b");
+  ASSERT_TRUE(ShowsRows(s, 5, screens::TopMenu()));
+  s.Send("43");
+  EXPECT_TRUE(ShowsText(s, "The help index"));
+  fs::remove(stand_in);
 }
 
 // NO_COLOR set and not empty draws the screen as on a terminal without
