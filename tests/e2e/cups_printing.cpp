@@ -7,7 +7,6 @@
 #include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
-#include <stdio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +19,7 @@
 #include "intro.h"
 #include "pty_session.h"
 #include "screen_assertions.h"
+#include "shell_command.h"
 
 extern char** environ;
 
@@ -34,24 +34,8 @@ constexpr const char* kPdfBackend = "/usr/lib/cups/backend/cups-pdf";
 constexpr const char* kPdfPpd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
 constexpr const char* kQueue = "vx_pdf";
 
-struct Output {
-  int status = -1;
-  std::string text;
-};
-
-Output Shell(const std::string& command) {
-  Output out;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buffer[4096];
-  while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.text.append(buffer, n);
-  const int raw = pclose(pipe);
-  out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return out;
-}
-
 bool OnPath(const std::string& command) {
-  return Shell("command -v " + command + " >/dev/null").status == 0;
+  return RunCommand("command -v " + command + " >/dev/null").status == 0;
 }
 
 // Why a scheduler cannot be started here, or "" when it can be tried.
@@ -122,7 +106,7 @@ class PrivateScheduler {
         return "cupsd ended at once: " + Log();
       }
       if (fs::exists(socket()) &&
-          Shell("lpstat -h '" + socket() + "' -r").text.find("is running") != std::string::npos) {
+          RunCommand("lpstat -h '" + socket() + "' -r").text.find("is running") != std::string::npos) {
         return {};
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -161,7 +145,7 @@ class PdfOutput {
     const auto until = Clock::now() + deadline;
     while (Clock::now() < until) {
       for (const auto& f : Files()) {
-        if (!before_.count(f) && Shell("pdfinfo '" + f + "' >/dev/null").status == 0) return f;
+        if (!before_.count(f) && RunCommand("pdfinfo '" + f + "' >/dev/null").status == 0) return f;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
@@ -190,7 +174,7 @@ TEST(RealSpooler, HelpPageComesOutAsOneSheet) {
   if (const std::string why = WhyNoScheduler(); !why.empty()) GTEST_SKIP() << why;
   PrivateScheduler cups;
   if (const std::string why = cups.Start(); !why.empty()) GTEST_SKIP() << why;
-  const Output added = Shell("lpadmin -h '" + cups.socket() + "' -p " + kQueue +
+  const CommandOutput added = RunCommand("lpadmin -h '" + cups.socket() + "' -p " + kQueue +
                              " -E -v cups-pdf:/ -P " + kPdfPpd);
   ASSERT_EQ(added.status, 0) << added.text;
 
@@ -208,7 +192,7 @@ TEST(RealSpooler, HelpPageComesOutAsOneSheet) {
 
   const auto pdf = pdfs.WaitForNew(std::chrono::seconds(120));
   ASSERT_TRUE(pdf) << "no PDF from the queue; scheduler log:\n" << cups.Log();
-  const Output info = Shell("pdfinfo '" + *pdf + "'");
+  const CommandOutput info = RunCommand("pdfinfo '" + *pdf + "'");
   EXPECT_NE(info.text.find("\nPages:           1\n"), std::string::npos) << info.text;
 }
 

@@ -3,8 +3,6 @@
 // finds its data in the root's share directory from any directory, its
 // manual page reads, and the package asks for what it needs.
 #include <gtest/gtest.h>
-#include <stdio.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 
@@ -13,27 +11,12 @@
 #include "pty_session.h"
 #include "screen_assertions.h"
 #include "screens.h"
+#include "shell_command.h"
 
 namespace vx::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Output {
-  int status = -1;
-  std::string text;  // standard output and error
-};
-
-Output Shell(const std::string& command) {
-  Output out;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buffer[4096];
-  while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.text.append(buffer, n);
-  const int raw = pclose(pipe);
-  out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return out;
-}
 
 std::string Trimmed(std::string s) {
   while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
@@ -54,22 +37,22 @@ struct TempRoot {
 
 TEST(Package, InstallsUnderAnyRootAndRunsFromAnyDirectory) {
   TempRoot work;
-  const Output built = Shell("'" VX_CPACK "' -G DEB --config '" VX_CPACK_CONFIG "' -B '" +
-                             work.path + "'");
+  const CommandOutput built =
+      RunCommand("'" VX_CPACK "' -G DEB --config '" VX_CPACK_CONFIG "' -B '" + work.path + "'");
   ASSERT_EQ(built.status, 0) << built.text;
-  const std::string arch = Trimmed(Shell("dpkg --print-architecture").text);
+  const std::string arch = Trimmed(RunCommand("dpkg --print-architecture").text);
   const std::string deb = work.path + "/velthorix_1.00D_" + arch + ".deb";
   ASSERT_TRUE(fs::exists(deb)) << built.text;
 
   // Libraries found by shlibdeps; the spooler's client only recommended.
-  const std::string depends = Shell("dpkg-deb -f '" + deb + "' Depends").text;
+  const std::string depends = RunCommand("dpkg-deb -f '" + deb + "' Depends").text;
   EXPECT_NE(depends.find("libc6"), std::string::npos) << depends;
   EXPECT_NE(depends.find("libncursesw6"), std::string::npos) << depends;
   EXPECT_EQ(depends.find("cups"), std::string::npos) << depends;
-  EXPECT_EQ(Trimmed(Shell("dpkg-deb -f '" + deb + "' Recommends").text), "cups-client");
+  EXPECT_EQ(Trimmed(RunCommand("dpkg-deb -f '" + deb + "' Recommends").text), "cups-client");
 
   const std::string root = work.path + "/root";
-  ASSERT_EQ(Shell("dpkg-deb -x '" + deb + "' '" + root + "'").status, 0);
+  ASSERT_EQ(RunCommand("dpkg-deb -x '" + deb + "' '" + root + "'").status, 0);
   for (const char* file :
        {"bin/velthorix", "bin/vxknow", "share/velthorix/HW.TBL", "share/velthorix/Q.DAT",
         "share/velthorix/A.DAT", "share/velthorix/M.DAT", "share/velthorix/VX100D.HLP",
@@ -89,8 +72,8 @@ TEST(Package, InstallsUnderAnyRootAndRunsFromAnyDirectory) {
       << version.err;
 
   for (const char* page : {"velthorix.1.gz", "vxknow.1.gz"}) {
-    const Output man =
-        Shell(std::string("MANWIDTH=80 man -l '") + root + "/usr/share/man/man1/" + page + "'");
+    const CommandOutput man = RunCommand(std::string("MANWIDTH=80 man -l '") + root +
+                                         "/usr/share/man/man1/" + page + "'");
     EXPECT_EQ(man.status, 0) << man.text;
     EXPECT_NE(man.text.find("EXIT STATUS"), std::string::npos) << man.text;
   }
