@@ -38,7 +38,7 @@ void Prepare(vx::Program& p) {
   vx::shell::DrawTitleAndStatus(p);
   p.profile.SubjectProfile.Name = "Ann Lee";
   p.profile.SubjectProfile.BirthYear = 1990;
-  p.profile.SubjectProfile.Sex = 1;
+  p.profile.SubjectProfile.Sex = vx::profile::Sex::Female;
   p.profile.SubjectProfile.HeightInches = 66;
   p.profile.SubjectProfile.WeightPounds = 140;
   p.profile.ProfileInMemory = true;

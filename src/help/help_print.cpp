@@ -34,8 +34,7 @@ os::Printer& ThePrinter(os::Printer* printer) {
 }  // namespace
 
 void PrintHelpPage(screen::Screen& s, os::Printer* printer) {
-  screen::ConfirmBox(s, "Print", "Prepare printer.");
-  if (!s.kit.ConfirmResult) return;
+  if (!screen::ConfirmBox(s, "Print", "Prepare printer.")) return;
   screen::TransientBox(s, "Printing...");
   for (int row = kFirstPrintedRow; row <= kLastPrintedRow; ++row) {
     // The notice covers rows 10-12: it goes before they are read, and the

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "screen/box_builder.h"
 #include "screen/boxes.h"
+#include "screen/f1_accepts.h"
 #include "screen/menu_box.h"
 #include "terminal/console.h"
 #include "terminal/keyboard.h"
@@ -21,36 +23,29 @@ constexpr int kLeft = 15;
 constexpr int kWidth = 50;
 constexpr int kListColumn = 17;
 constexpr int kFirstListRow = 7;
+constexpr int kLastListRow = 18;
 constexpr int kLastIndex = 10;
 
+// The frame, with a thin-framed window for the list whose inside is in
+// the normal colours.
 void DrawFrame(screen::Screen& s) {
-  const auto& b = s.kit.BoxChars;
-  using screen::Repeat;
-  const std::string v = b[screen::kVertical];
   const std::string thin_v = Chr(179);
-  const std::string thin_h = Chr(196);
-  const int inner = kWidth - 2;  // 48
+  const std::string thin_rule = screen::Repeat(Chr(196), kWidth - 4);
+  const std::string window_inside(kWidth - 4, ' ');
 
   screen::ReverseVideo(s);
-  WriteAt(s, 3, kLeft, b[screen::kTopLeft] + Repeat(b[screen::kHorizontal], inner) +
-                           b[screen::kTopRight]);
-  WriteAt(s, 4, kLeft, v + std::string(13, ' ') + "CHOOSE MAJOR COMPLAINT" +
-                           std::string(13, ' ') + v);
-  WriteAt(s, 5, kLeft, b[screen::kLeftJunction] + Repeat(b[screen::kSingleHorizontal], inner) +
-                           b[screen::kRightJunction]);
-  WriteAt(s, 6, kLeft, v + Chr(218) + Repeat(thin_h, inner - 2) + Chr(191) + v);
-  for (int row = kFirstListRow; row <= 18; ++row) {
-    WriteAt(s, row, kLeft, v + thin_v);
-    screen::NormalVideo(s);
-    s.console.Write(std::string(inner - 2, ' '));
-    screen::ReverseVideo(s);
-    s.console.Write(thin_v + v);
+  screen::BoxBuilder box(s, 3, kLeft, kWidth - 2);
+  box.Top().Title("CHOOSE MAJOR COMPLAINT").Rule().Row(Chr(218) + thin_rule + Chr(191));
+  for (int row = kFirstListRow; row <= kLastListRow; ++row) {
+    box.Row(thin_v + window_inside + thin_v);
   }
-  WriteAt(s, 19, kLeft, v + Chr(192) + Repeat(thin_h, inner - 2) + Chr(217) + v);
-  WriteAt(s, 20, kLeft, v + "      <F1> Ok                   <ESC> Cancel    " + v);
-  WriteAt(s, 21, kLeft, b[screen::kBottomLeft] + Repeat(b[screen::kHorizontal], 16) +
-                            Chr(16) + " " + Chr(24) + Chr(25) + " to select " + Chr(17) +
-                            Repeat(b[screen::kHorizontal], 16) + b[screen::kBottomRight]);
+  box.Row(Chr(192) + thin_rule + Chr(217))
+      .Row("      <F1> Ok                   <ESC> Cancel    ")
+      .BottomCentred(Chr(16) + " " + Chr(24) + Chr(25) + " to select " + Chr(17));
+  screen::NormalVideo(s);
+  for (int row = kFirstListRow; row <= kLastListRow; ++row) {
+    WriteAt(s, row, kListColumn, window_inside);
+  }
 }
 
 // The pointer (a right-pointing triangle) or the blank in its place,
@@ -89,9 +84,7 @@ int ChooseComplaint(screen::Screen& s, const KnowledgeBase& kb) {
   s.kit.OkPressed = false;
   screen::ClearRows3to24(s);
   DrawFrame(s);
-  screen::NormalVideo(s);
-  s.keyboard.AttachF1([&s] { s.kit.OkPressed = true; });
-  s.keyboard.EnableF1();
+  screen::F1Accepts accept(s);
   for (int n = 0; n <= kLastIndex; ++n) {
     WriteAt(s, kFirstListRow + n, kListColumn, " " + kb.ComplaintNames[n] + " ");
   }
@@ -125,7 +118,6 @@ int ChooseComplaint(screen::Screen& s, const KnowledgeBase& kb) {
     }
   }
   screen::ClearRows3to24(s);
-  s.keyboard.DisableF1();
   return result;
 }
 

@@ -27,10 +27,10 @@ void SetProfileFacts(KnowledgeState& ks, profile::ProfileState& ps, os::System& 
   ps.SubjectProfile.Age = age;
   for (int n = 0; n <= fact::kOldestAge; ++n) ks.AnswerTable[n] = YesIf(n <= age);
 
-  const bool male = ps.SubjectProfile.Sex == static_cast<int>(profile::Sex::Male);
+  const bool male = ps.SubjectProfile.Sex == profile::Sex::Male;
   ks.AnswerTable[fact::kMale] = YesIf(male);
   ks.AnswerTable[fact::kFemale] = YesIf(!male);
-  ps.ChildBearingAge = ps.SubjectProfile.Sex == static_cast<int>(profile::Sex::Female) &&
+  ps.ChildBearingAge = ps.SubjectProfile.Sex == profile::Sex::Female &&
                       age > 13 && age < 50;
   ks.AnswerTable[fact::kChildBearingAge] = YesIf(ps.ChildBearingAge);
 }

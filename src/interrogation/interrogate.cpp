@@ -60,7 +60,7 @@ bool TakeComplaintAndChecklists(screen::Screen& s, KnowledgeState& ks,
     return false;
   }
   SetHistoryFacts(ks, subject);
-  SetWeightFacts(ks, WeightClass(ks.Knowledge, subject.Sex, subject.HeightInches,
+  SetWeightFacts(ks, WeightClass(ks.Knowledge, static_cast<int>(subject.Sex), subject.HeightInches,
                                  subject.WeightPounds));
 
   subject.SymptomFlags = static_cast<std::uint32_t>(ks.Knowledge.ComplaintSymptoms[complaint]);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "interrogation/built_in_lists.h"
+#include "interrogation/node_graph.h"
 #include "interrogation/pair_table.h"
 #include "os/data_dir.h"
 #include "os/device_error.h"
@@ -148,30 +149,15 @@ std::vector<NodeFault> FindNodeFaults(const KnowledgeBase& kb) {
     }
   }
 
-  // A depth-first search over the next lines; reaching a line that is
-  // still on the search path means a loop, which a walk could follow for
-  // ever (a node passed twice has its fact known, so it repeats itself).
-  enum State : unsigned char { kNew, kOnPath, kDone };
-  std::array<State, kNodeCount + 1> state{};
-  for (int root = 1; root <= kNodeCount; ++root) {
-    if (state[root] != kNew) continue;
-    std::vector<std::pair<int, int>> path{{root, 0}};  // line, next branch
-    state[root] = kOnPath;
-    while (!path.empty()) {
-      auto& [line, branch] = path.back();
-      if (next[line][0] == 0 || branch == 2) {
-        state[line] = kDone;
-        path.pop_back();
-        continue;
-      }
-      const int to = next[line][branch++];
-      if (state[to] == kOnPath) {
-        faults.push_back({line, "Loop in the decision tree back to line " + std::to_string(to)});
-      } else if (state[to] == kNew) {
-        state[to] = kOnPath;
-        path.emplace_back(to, 0);
-      }
-    }
+  // A loop is one a walk could follow for ever (a node passed twice has
+  // its fact known, so it repeats itself).
+  const auto none_as_minus_one = [](int line) { return line > 0 ? line : -1; };
+  const auto loops = FindLoops(kNodeCount + 1, [&](int l) {
+    return std::array<int, 2>{none_as_minus_one(next[l][0]), none_as_minus_one(next[l][1])};
+  });
+  for (const NodeLoop& loop : loops) {
+    faults.push_back(
+        {loop.from, "Loop in the decision tree back to line " + std::to_string(loop.to)});
   }
   return faults;
 }

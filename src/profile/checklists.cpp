@@ -5,6 +5,8 @@
 
 #include "profile/checklist_items.h"
 #include "profile/units.h"
+#include "screen/box_builder.h"
+#include "screen/f1_accepts.h"
 #include "screen/menu_box.h"
 #include "terminal/keyboard.h"
 #include "terminal/keys.h"
@@ -12,8 +14,6 @@
 namespace vx::profile {
 
 namespace {
-
-using screen::BoxChar;
 
 // Both lists span columns 7-74: a frame character, 66 columns, a frame
 // character.
@@ -44,42 +44,17 @@ std::string SymptomRow(UnitSystem units, int row) {
          ItemLine(row + kSymptomRows, kSymptomItemTexts[row + kSymptomRows]);
 }
 
-const std::string& Box(screen::Screen& s, BoxChar c) { return s.kit.BoxChars[c]; }
-
-// One row of a list: the frame characters around `inner`, blank-filled to
-// the full interior.
-void FramedRow(screen::Screen& s, int row, BoxChar left, std::string_view inner,
-               BoxChar right) {
-  std::string line(inner);
-  line.resize(kInterior, ' ');
-  screen::WriteAt(s, row, kLeft, Box(s, left) + line + Box(s, right));
+// The top of a list (frame, title, rule) from `top`; the rows between it
+// and the foot are the caller's.
+screen::BoxBuilder ListTop(screen::Screen& s, int top, std::string_view title) {
+  screen::BoxBuilder box(s, top, kLeft, kInterior);
+  box.Top().Title(title).Rule();
+  return box;
 }
 
-void RuledRow(screen::Screen& s, int row, BoxChar left, BoxChar rule, BoxChar right) {
-  screen::WriteAt(s, row, kLeft,
-                  Box(s, left) + screen::Repeat(Box(s, rule), kInterior) + Box(s, right));
-}
-
-void TextRow(screen::Screen& s, int row, std::string_view inner) {
-  FramedRow(s, row, screen::kVertical, inner, screen::kVertical);
-}
-
-std::string Centred(std::string_view title) {
-  const std::size_t side = (kInterior - title.size()) / 2;
-  return std::string(side, ' ') + std::string(title);
-}
-
-// The top of a list (frame, title, rule) from `top`, and its foot (rule,
-// key hints, frame) from `foot`.
-void DrawFrame(screen::Screen& s, int top, std::string_view title, int foot) {
-  RuledRow(s, top, screen::kTopLeft, screen::kHorizontal, screen::kTopRight);
-  TextRow(s, top + 1, Centred(title));
-  RuledRow(s, top + 2, screen::kLeftJunction, screen::kSingleHorizontal,
-           screen::kRightJunction);
-  RuledRow(s, foot, screen::kLeftJunction, screen::kSingleHorizontal,
-           screen::kRightJunction);
-  TextRow(s, foot + 1, std::string(8, ' ') + "<F1> OK" + std::string(30, ' ') + "<ESC> Cancel");
-  RuledRow(s, foot + 2, screen::kBottomLeft, screen::kHorizontal, screen::kBottomRight);
+// The foot of a list: rule, key hints, frame.
+void ListFoot(screen::BoxBuilder& box) {
+  box.Rule().Row(std::string(8, ' ') + "<F1> OK" + std::string(30, ' ') + "<ESC> Cancel").Bottom();
 }
 
 struct MarkPosition {
@@ -118,10 +93,10 @@ void TickLoop(screen::Screen& s, Flags& flags, int items, MarkPosition (*mark)(i
 // The form protocol around a list's key loop.
 template <typename Flags>
 void RunList(screen::Screen& s, Flags& flags, int items, MarkPosition (*mark)(int bit)) {
-  s.keyboard.AttachF1([&s] { s.kit.OkPressed = true; });
-  s.keyboard.EnableF1();
-  TickLoop(s, flags, items, mark);
-  s.keyboard.DisableF1();
+  {
+    screen::F1Accepts accept(s);
+    TickLoop(s, flags, items, mark);
+  }
   screen::NormalVideo(s);
   screen::ClearRows3to24(s);
 }
@@ -133,12 +108,13 @@ void HistoryChecklist(screen::Screen& s, ProfileState& ps) {
   ps.SubjectProfile.HistoryFlags = 0;
   screen::ClearRows3to24(s);
   screen::ReverseVideo(s);
-  DrawFrame(s, 3, "RECENT/CURRENT SUBJECT HISTORY", 18);
-  TextRow(s, 6, "");
+  screen::BoxBuilder box = ListTop(s, 3, "RECENT/CURRENT SUBJECT HISTORY");
+  box.Row();
   for (int bit = 0; bit < kHistoryItemCount; ++bit) {
     const bool offered = bit < kFirstChildBearingItem || ps.ChildBearingAge;
-    TextRow(s, 7 + bit, offered ? ItemLine(bit, kHistoryItemTexts[bit]) : "");
+    box.Row(offered ? ItemLine(bit, kHistoryItemTexts[bit]) : "");
   }
+  ListFoot(box);
   const int offered = ps.ChildBearingAge ? kHistoryItemCount : kFirstChildBearingItem;
   RunList(s, ps.SubjectProfile.HistoryFlags, offered, HistoryMark);
 }
@@ -147,8 +123,9 @@ void SymptomChecklist(screen::Screen& s, ProfileState& ps) {
   s.kit.OkPressed = false;
   screen::ClearRows3to24(s);
   screen::ReverseVideo(s);
-  DrawFrame(s, 4, "CURRENT SYMPTOMS", 19);
-  for (int row = 0; row < kSymptomRows; ++row) TextRow(s, 7 + row, SymptomRow(ps.CurrentUnits, row));
+  screen::BoxBuilder box = ListTop(s, 4, "CURRENT SYMPTOMS");
+  for (int row = 0; row < kSymptomRows; ++row) box.Row(SymptomRow(ps.CurrentUnits, row));
+  ListFoot(box);
   auto& flags = ps.SubjectProfile.SymptomFlags;
   for (int bit = 0; bit < kSymptomItemCount; ++bit) {
     if (flags & FlagValue(bit)) WriteMark(s, SymptomMark(bit), true);

@@ -46,8 +46,7 @@ bool FillForm(screen::Screen& s, ProfileState& ps, os::System& system, std::stri
 
 void NewProfile(screen::Screen& s, ProfileState& ps, os::System& system) {
   if (ps.ProfileInMemory) {
-    screen::ConfirmBox3(s, "NEW PROFILE", "There is a profile in memory.", "Close it?");
-    if (!s.kit.ConfirmResult) {
+    if (!screen::ConfirmBox3(s, "NEW PROFILE", "There is a profile in memory.", "Close it?")) {
       Notice(s, "Not done.");
       return;
     }
@@ -73,8 +72,7 @@ void CloseProfile(screen::Screen& s, ProfileState& ps) {
     screen::MessageBox(s, "CLOSE PROFILE", "No profile in memory.");
     return;
   }
-  screen::ConfirmBox(s, "CLOSE PROFILE", "Are you sure?");
-  if (s.kit.ConfirmResult) {
+  if (screen::ConfirmBox(s, "CLOSE PROFILE", "Are you sure?")) {
     CloseCurrentProfile(s, ps);
   } else {
     Notice(s, "Not done.");
@@ -83,7 +81,8 @@ void CloseProfile(screen::Screen& s, ProfileState& ps) {
 
 bool ValidateProfile(const ProfileState& ps) {
   const auto& s = ps.SubjectProfile;
-  return s.Age >= 0 && s.HeightInches > 0 && s.WeightPounds > 0 && s.Sex >= 1;
+  return s.Age >= 0 && s.HeightInches > 0 && s.WeightPounds > 0 &&
+         s.Sex != Sex::NotChosen;
 }
 
 }  // namespace vx::profile

@@ -20,7 +20,7 @@ struct SubjectProfile {
   int WeightPounds = 0;
   int HeightCm = 0;
   int WeightKg = 0;
-  int Sex = 0;  // 0 not chosen, 1 female, 2 male
+  ::vx::profile::Sex Sex = ::vx::profile::Sex::NotChosen;
   std::uint16_t HistoryFlags = 0;   // bits 0-10: history items a-k
   std::uint32_t SymptomFlags = 0;   // bits 0-23: symptom items a-x
 

@@ -15,7 +15,8 @@ void ClearProfile(screen::Screen& s, ProfileState& ps) {
   auto& subject = ps.SubjectProfile;
   subject.Name.clear();
   subject.BirthYear = subject.Age = subject.HeightInches = subject.HeightCm = 0;
-  subject.WeightPounds = subject.WeightKg = subject.Sex = 0;
+  subject.WeightPounds = subject.WeightKg = 0;
+  subject.Sex = Sex::NotChosen;
   s.console.Locate(2, 2);
   s.console.Write(std::string(kSubjectLineWidth, ' '));
 }

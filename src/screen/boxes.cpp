@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "screen/box_builder.h"
 #include "screen/menu_box.h"
 #include "screen/screen.h"
 #include "terminal/console.h"
@@ -12,42 +13,19 @@ namespace vx::screen {
 
 namespace {
 
+// Notice and confirm boxes: rows 8 down, columns 26-56.
+constexpr int kBoxTop = 8;
 constexpr int kBoxLeft = 26;
 constexpr int kBoxInterior = 29;
 
-std::string EdgeRow(Screen& s, BoxChar left, BoxChar fill, BoxChar right) {
-  const auto& b = s.kit.BoxChars;
-  return b[left] + Repeat(b[fill], kBoxInterior) + b[right];
-}
-
-// The interior with `text` centred so that it starts on screen column
-// 41 - (L \ 2), inside the side edges.
-std::string TextRow(Screen& s, std::string_view text) {
-  std::string interior(kBoxInterior, ' ');
-  const int start = 14 - static_cast<int>(text.size()) / 2;  // 0-based in interior
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const int at = start + static_cast<int>(i);
-    if (at >= 0 && at < kBoxInterior) interior[at] = text[i];
-  }
-  const auto& b = s.kit.BoxChars;
-  return b[kVertical] + interior + b[kVertical];
-}
-
-std::string PressAnyKeyRow(Screen& s) {
-  const auto& b = s.kit.BoxChars;
-  return b[kBottomLeft] + Repeat(b[kHorizontal], 7) + Chr(16) + "Press any key" +
-         Chr(17) + Repeat(b[kHorizontal], 7) + b[kBottomRight];
-}
-
-std::string OkCancelRow(Screen& s) {
-  const auto& b = s.kit.BoxChars;
-  return b[kVertical] + "    <O>k          <C>ancel   " + b[kVertical];
-}
-
-// Draws the rows of a box from row 8 down.
-void DrawRows(Screen& s, std::initializer_list<std::string> rows) {
-  int row = 8;
-  for (const auto& r : rows) WriteAt(s, row++, kBoxLeft, r);
+// The frame, the title and its rule, and the text lines between blank rows.
+BoxBuilder BoxText(Screen& s, std::string_view title,
+                   std::initializer_list<std::string_view> lines) {
+  BoxBuilder box(s, kBoxTop, kBoxLeft, kBoxInterior);
+  box.Top().Title(title).Rule().Row();
+  for (std::string_view line : lines) box.Centred(line);
+  box.Row();
+  return box;
 }
 
 template <std::size_t N>
@@ -75,54 +53,45 @@ void RestoreCells(Screen& s, const SaveArea<N>& area, std::size_t first, int top
   NormalVideo(s);
 }
 
-void ShowNotice(Screen& s, std::initializer_list<std::string> rows) {
+void ShowNotice(Screen& s, std::string_view title,
+                std::initializer_list<std::string_view> lines) {
   SaveBoxArea(s);
   ReverseVideo(s);
-  DrawRows(s, rows);
+  BoxText(s, title, lines).BottomCentred(Chr(16) + "Press any key" + Chr(17));
   WaitKey(s);
   NormalVideo(s);
   RestoreBoxArea(s);
 }
 
-void ShowConfirm(Screen& s, std::initializer_list<std::string> rows) {
+bool ShowConfirm(Screen& s, std::string_view title,
+                 std::initializer_list<std::string_view> lines) {
   SaveBoxArea(s);
   ReverseVideo(s);
-  DrawRows(s, rows);
-  s.kit.ConfirmResult = WaitOkCancel(s);
+  BoxText(s, title, lines).Row("    <O>k          <C>ancel   ").Bottom();
+  const bool ok = WaitOkCancel(s);
   NormalVideo(s);
   RestoreBoxArea(s);
+  return ok;
 }
 
 }  // namespace
 
 void MessageBox(Screen& s, std::string_view title, std::string_view text) {
-  ShowNotice(s, {EdgeRow(s, kTopLeft, kHorizontal, kTopRight), TextRow(s, title),
-                 EdgeRow(s, kLeftJunction, kSingleHorizontal, kRightJunction),
-                 TextRow(s, ""), TextRow(s, text), TextRow(s, ""), PressAnyKeyRow(s)});
+  ShowNotice(s, title, {text});
 }
 
 void MessageBox3(Screen& s, std::string_view title, std::string_view line1,
                  std::string_view line2) {
-  ShowNotice(s, {EdgeRow(s, kTopLeft, kHorizontal, kTopRight), TextRow(s, title),
-                 EdgeRow(s, kLeftJunction, kSingleHorizontal, kRightJunction),
-                 TextRow(s, ""), TextRow(s, line1), TextRow(s, line2),
-                 TextRow(s, ""), PressAnyKeyRow(s)});
+  ShowNotice(s, title, {line1, line2});
 }
 
-void ConfirmBox(Screen& s, std::string_view title, std::string_view text) {
-  ShowConfirm(s, {EdgeRow(s, kTopLeft, kHorizontal, kTopRight), TextRow(s, title),
-                  EdgeRow(s, kLeftJunction, kSingleHorizontal, kRightJunction),
-                  TextRow(s, ""), TextRow(s, text), TextRow(s, ""), OkCancelRow(s),
-                  EdgeRow(s, kBottomLeft, kHorizontal, kBottomRight)});
+bool ConfirmBox(Screen& s, std::string_view title, std::string_view text) {
+  return ShowConfirm(s, title, {text});
 }
 
-void ConfirmBox3(Screen& s, std::string_view title, std::string_view line1,
+bool ConfirmBox3(Screen& s, std::string_view title, std::string_view line1,
                  std::string_view line2) {
-  ShowConfirm(s, {EdgeRow(s, kTopLeft, kHorizontal, kTopRight), TextRow(s, title),
-                  EdgeRow(s, kLeftJunction, kSingleHorizontal, kRightJunction),
-                  TextRow(s, ""), TextRow(s, line1), TextRow(s, line2),
-                  TextRow(s, ""), OkCancelRow(s),
-                  EdgeRow(s, kBottomLeft, kHorizontal, kBottomRight)});
+  return ShowConfirm(s, title, {line1, line2});
 }
 
 bool WaitOkCancel(Screen& s) {
@@ -138,10 +107,7 @@ void TransientBox(Screen& s, std::string_view text) {
   const int length = static_cast<int>(text.size());
   const int left = 41 - (length + 4) / 2;
   SaveCells(s, s.kit.TransientArea, 0, 10, 12, 20, 60);
-  const auto& b = s.kit.BoxChars;
-  WriteAt(s, 10, left, b[kTopLeft] + Repeat(b[kHorizontal], length + 2) + b[kTopRight]);
-  WriteAt(s, 11, left, b[kVertical] + " " + std::string(text) + " " + b[kVertical]);
-  WriteAt(s, 12, left, b[kBottomLeft] + Repeat(b[kHorizontal], length + 2) + b[kBottomRight]);
+  BoxBuilder(s, 10, left, length + 2).Top().Row(" " + std::string(text) + " ").Bottom();
   NormalVideo(s);
 }
 

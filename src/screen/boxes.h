@@ -13,9 +13,9 @@ namespace vx::screen {
 void MessageBox(Screen& s, std::string_view title, std::string_view text);
 void MessageBox3(Screen& s, std::string_view title, std::string_view line1,
                  std::string_view line2);
-// OK/Cancel boxes: the answer goes to ConfirmResult.
-void ConfirmBox(Screen& s, std::string_view title, std::string_view text);
-void ConfirmBox3(Screen& s, std::string_view title, std::string_view line1,
+// OK/Cancel boxes: true for OK, false for Cancel.
+[[nodiscard]] bool ConfirmBox(Screen& s, std::string_view title, std::string_view text);
+[[nodiscard]] bool ConfirmBox3(Screen& s, std::string_view title, std::string_view line1,
                  std::string_view line2);
 // O or Enter gives true; C or Esc false; other keys are ignored.
 bool WaitOkCancel(Screen& s);

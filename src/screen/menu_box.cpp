@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "screen/box_builder.h"
 #include "screen/screen.h"
 #include "terminal/console.h"
 #include "terminal/keyboard.h"
@@ -13,14 +14,10 @@ namespace {
 
 constexpr int kLineWidth = 28;
 
-// The frame line "left + h + text", filled with h up to 27 characters, then
-// the right corner.
-void DrawFramedLine(Screen& s, const std::string& left, std::string_view text,
-                    const std::string& fill, const std::string& right) {
-  std::string line = left + fill + std::string(text);
-  for (int i = static_cast<int>(line.size()); i < kLineWidth - 1; ++i) line += fill;
-  line += right;
-  WriteAt(s, s.kit.MenuRow, s.kit.MenuColumn, line);
+// The menu box line at the kit's drawing position: 26 columns inside the
+// frame. Labels in the top and bottom edges start one column in.
+BoxBuilder MenuLine(Screen& s) {
+  return BoxBuilder(s, s.kit.MenuRow, s.kit.MenuColumn, kLineWidth - 2);
 }
 
 // The value of the number a key's text begins with, rounded; 0 when it
@@ -62,24 +59,19 @@ std::string Repeat(const std::string& s, int count) {
 }
 
 void DrawBoxTitle(Screen& s, std::string_view title) {
-  const auto& b = s.kit.BoxChars;
-  DrawFramedLine(s, b[kTopLeft], title, b[kHorizontal], b[kTopRight]);
+  MenuLine(s).Top(title, 1);
   ++s.kit.MenuRow;
 }
 
 void DrawBoxItem(Screen& s, std::string_view label) {
-  const auto& b = s.kit.BoxChars;
-  std::string line = b[kVertical] + std::string(label);
-  line.resize(kLineWidth - 1, ' ');
-  WriteAt(s, s.kit.MenuRow, s.kit.MenuColumn, line + b[kVertical]);
+  MenuLine(s).Row(label);
   ++s.kit.MenuRow;
 }
 
 void DrawBoxBlank(Screen& s) { DrawBoxItem(s, ""); }
 
 void DrawBoxFooter(Screen& s, std::string_view hint) {
-  const auto& b = s.kit.BoxChars;
-  DrawFramedLine(s, b[kBottomLeft], hint, b[kHorizontal], b[kBottomRight]);
+  MenuLine(s).Bottom(hint, 1);
   NormalVideo(s);
 }
 

@@ -5,6 +5,7 @@
 
 #include "os/system.h"
 #include "profile/subject_profile.h"
+#include "screen/box_builder.h"
 #include "screen/boxes.h"
 #include "screen/menu_box.h"
 #include "shell/main_menu_ops.h"
@@ -39,27 +40,15 @@ void ShowAboutBox(Program& p) {
   SaveRegion(p.screen, 27, 5, 28, 11);
   profile::ClearWorkArea(p.screen, p.profile);
 
-  const auto& b = p.kit.BoxChars;
-  const auto line = [&](int row, const std::string& text) { WriteAt(p.screen, row, kLeft, text); };
-  const auto framed = [&](int row, std::string inner) {
-    inner.resize(kInterior, ' ');
-    line(row, b[kVertical] + inner + b[kVertical]);
-  };
   ReverseVideo(p.screen);
-  line(5, b[kTopLeft] + Repeat(b[kHorizontal], kInterior) + b[kTopRight]);
-  framed(6, "                ABOUT");
-  line(7, b[kLeftJunction] + Repeat(b[kSingleHorizontal], kInterior) + b[kRightJunction]);
-  framed(8, " Program:  Velthorix");
-  framed(9, " Version:  1.00D (DOS)");
-  framed(10, "");
-  framed(11, "");
+  BoxBuilder box(p.screen, 5, kLeft, kInterior);
+  box.Top().Title("ABOUT").Rule();
+  box.Row(" Program:  Velthorix").Row(" Version:  1.00D (DOS)").Row().Row();
   // Each figure is measured as its line is written.
-  framed(12, MemoryLine(0, p.system.FreeHeapBytes()));
-  framed(13, MemoryLine(1, p.system.LargestFreeBlockBytes()));
-  framed(14, MemoryLine(2, p.system.UnusedStackBytes()));
-  framed(15, "");
-  line(16, b[kBottomLeft] + Repeat(b[kHorizontal], 11) + "\x10Press any key\x11" +
-               Repeat(b[kHorizontal], 12) + b[kBottomRight]);
+  box.Row(MemoryLine(0, p.system.FreeHeapBytes()));
+  box.Row(MemoryLine(1, p.system.LargestFreeBlockBytes()));
+  box.Row(MemoryLine(2, p.system.UnusedStackBytes()));
+  box.Row().BottomCentred("\x10Press any key\x11");
   NormalVideo(p.screen);
 
   WaitKey(p.screen);

@@ -6,8 +6,7 @@
 namespace vx::shell {
 
 Head Quit(Program& p) {
-  screen::ConfirmBox(p.screen, "QUIT", "Are you sure?");
-  if (p.kit.ConfirmResult) {
+  if (screen::ConfirmBox(p.screen, "QUIT", "Are you sure?")) {
     p.console.ClearScreen();
     return Head::Exit;
   }

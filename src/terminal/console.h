@@ -43,8 +43,6 @@ class Console {
   void ResetWindow() { SetWindow(1, kRows); }
   // Clears the window's rows in the colours in force; cursor to its top.
   void ClearWindow();
-  int window_top() const { return window_top_; }
-  int window_bottom() const { return window_bottom_; }
 
   void Locate(int row, int column);
   int cursor_row() const { return row_; }

@@ -139,6 +139,12 @@ TEST_F(Kit, EmptyTextLeavesItsRowBlank) {
   EXPECT_EQ(h.Span(12, 26, 56), "║                             ║");
 }
 
+TEST_F(Kit, TextWiderThanTheBoxIsCutAtBothEdges) {
+  // 33 characters centred in 29 columns: two fall off the left, two the right.
+  h.Run([](Program& p) { MessageBox(p.screen, "T", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456"); });
+  EXPECT_EQ(h.Span(12, 26, 56), "║CDEFGHIJKLMNOPQRSTUVWXYZ01234║");
+}
+
 TEST_F(Kit, ConfirmAnswersByKey) {
   struct Case { std::vector<terminal::Key> keys; bool want; };
   const std::vector<Case> cases = {
@@ -150,12 +156,13 @@ TEST_F(Kit, ConfirmAnswersByKey) {
       Harness run;
       FillBoxChars(run.program.screen);
       run.Press(c.keys);
-      run.program.kit.ConfirmResult = !c.want;
-      const bool ran_out = run.Run([three](Program& p) {
-        if (three) ConfirmBox3(p.screen, "T", "a", "b"); else ConfirmBox(p.screen, "QUIT", "Are you sure?");
+      bool answer = !c.want;
+      const bool ran_out = run.Run([three, &answer](Program& p) {
+        answer = three ? ConfirmBox3(p.screen, "T", "a", "b")
+                       : ConfirmBox(p.screen, "QUIT", "Are you sure?");
       });
       EXPECT_FALSE(ran_out) << ::testing::PrintToString(c.keys);
-      EXPECT_EQ(run.program.kit.ConfirmResult, c.want) << ::testing::PrintToString(c.keys);
+      EXPECT_EQ(answer, c.want) << ::testing::PrintToString(c.keys);
     }
   }
 }

@@ -72,7 +72,7 @@ TEST_F(Checklist, HistoryListLayoutWithAndWithoutChildBearingItems) {
     EXPECT_TRUE(RowsAre(run, 3, HistoryRows(child_bearing)));
     EXPECT_TRUE(RowsAre(run, 21, {"", "", ""}));
     EXPECT_TRUE(ColoursAre(run, 3, std::vector<std::string>(18, kListColours)));
-    EXPECT_TRUE(run.program.keyboard.f1_enabled());
+    EXPECT_FALSE(run.program.keyboard.f1_enabled()) << "the key read that ran out left the list";
   }
 }
 

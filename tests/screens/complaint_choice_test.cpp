@@ -72,7 +72,7 @@ TEST_F(ComplaintChoice, OpensWithTheFramedListAndThePointerOnTheFirstComplaint) 
   EXPECT_TRUE(ColoursAre(h, 3, {frame, frame, frame, frame}));
   for (int row = 7; row <= 18; ++row) EXPECT_TRUE(ColoursAre(h, row, {window}));
   EXPECT_TRUE(ColoursAre(h, 19, {frame, frame, frame}));
-  EXPECT_TRUE(h.program.keyboard.f1_enabled());
+  EXPECT_FALSE(h.program.keyboard.f1_enabled()) << "the key read that ran out left the list";
 }
 
 TEST_F(ComplaintChoice, KeysChooseOrCancel) {

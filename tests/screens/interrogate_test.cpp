@@ -55,7 +55,7 @@ struct Interrogation : ::testing::Test {
     FillComplaintNames(p);
     p.profile.SubjectProfile.Name = "Ann Lee";
     p.profile.SubjectProfile.BirthYear = setup.system.year - 30;
-    p.profile.SubjectProfile.Sex = kFemale;
+    p.profile.SubjectProfile.Sex = static_cast<profile::Sex>(kFemale);
     p.profile.SubjectProfile.HeightInches = 80;  // beyond the height/weight table
     p.profile.SubjectProfile.WeightPounds = 150;
     p.profile.ProfileInMemory = true;
@@ -68,7 +68,7 @@ struct Interrogation : ::testing::Test {
   // A subject of this age and sex.
   void Subject(int age, int sex) {
     p.profile.SubjectProfile.BirthYear = setup.system.year - age;
-    p.profile.SubjectProfile.Sex = sex;
+    p.profile.SubjectProfile.Sex = static_cast<profile::Sex>(sex);
   }
 
   Harness& Run(const Script& script) {
@@ -317,7 +317,7 @@ TEST_F(Interrogation, WeightFactsAreAskedOnlyForAHeightOutsideTheTable) {
   p.knowledge.Knowledge.NodeLines[5] = Leaf(1);
   p.knowledge.Knowledge.NodeLines[6] = Leaf(2);
   p.knowledge.Knowledge.QuestionLines[1] = "Is the subject overweight?";
-  p.profile.SubjectProfile.Sex = kMale;
+  p.profile.SubjectProfile.Sex = static_cast<profile::Sex>(kMale);
 
   p.profile.SubjectProfile.HeightInches = 70;
   const Harness& covered = Run(ToTheWalk());

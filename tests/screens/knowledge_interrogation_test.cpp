@@ -266,7 +266,7 @@ Played Play(const Case& c, int complaint, std::string_view keys_after_symptoms) 
   p.knowledge.Knowledge = Knowledge();
   p.profile.SubjectProfile.Name = "Pat Doe";
   p.profile.SubjectProfile.BirthYear = h.system.year - c.subject.age;
-  p.profile.SubjectProfile.Sex = c.subject.sex;
+  p.profile.SubjectProfile.Sex = static_cast<profile::Sex>(c.subject.sex);
   p.profile.SubjectProfile.HeightInches = c.subject.height_inches;
   p.profile.SubjectProfile.WeightPounds = c.subject.weight_pounds;
   p.profile.ProfileInMemory = true;

@@ -53,7 +53,7 @@ const std::vector<std::string> kInputErrorBox = {
 
 // A profile as an accepted English form leaves it.
 SubjectProfile Jane() {
-  return {"Jane Doe", 1980, 46, 65, 140, 165, 64, 1, 0, 0};
+  return {"Jane Doe", 1980, 46, 65, 140, 165, 64, profile::Sex::Female, 0, 0};
 }
 
 struct Flows : ::testing::Test {
@@ -136,7 +136,7 @@ TEST_F(Flows, RejectedValuesShowTheErrorBoxThenTheFormAsTyped) {
   EXPECT_FALSE(fixed.Run([](Program& pr) { NewProfile(pr); }));
   EXPECT_TRUE(fixed.program.profile.ProfileInMemory);
   EXPECT_EQ(fixed.program.profile.SubjectProfile,
-            (SubjectProfile{"John Smith", 1980, 46, 70, 150, 178, 68, 2, 0, 0}));
+            (SubjectProfile{"John Smith", 1980, 46, 70, 150, 178, 68, profile::Sex::Male, 0, 0}));
   EXPECT_TRUE(RowsAre(fixed, 2, {SubjectRow(" SUBJECT: JOHN SMITH ")}));
 }
 

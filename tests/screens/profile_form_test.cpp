@@ -68,7 +68,7 @@ SubjectProfile Jane() {
   s.WeightPounds = 140;
   s.HeightCm = 165;
   s.WeightKg = 64;
-  s.Sex = 1;
+  s.Sex = profile::Sex::Female;
   return s;
 }
 
@@ -136,7 +136,7 @@ TEST_F(Form, ShowsTheRecordInTheUnitsInForceWithZerosAsEmptyFields) {
     h.program.profile.SubjectProfile = Jane();
     h.program.profile.SubjectProfile.BirthYear = c.birth_year;
     h.program.profile.SubjectProfile.WeightPounds = c.weight_pounds;
-    h.program.profile.SubjectProfile.Sex = c.sex;
+    h.program.profile.SubjectProfile.Sex = static_cast<profile::Sex>(c.sex);
     EXPECT_TRUE(h.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); }));
     const std::string units = c.units == UnitSystem::Metric ? "metric" : "english";
     EXPECT_EQ(h.Span(8, 33, 54), Padded(" Jane Doe" + kGlyph, 22)) << units;
@@ -155,11 +155,11 @@ TEST_F(Form, AcceptWritesTheTypedPairAndDerivesTheOther) {
   };
   const Case cases[] = {
       {UnitSystem::English, "John Smith\r1980\r70\r150\rm",
-       {"John Smith", 1980, 46, 70, 150, 178, 68, 2, 0, 0}},
-      {UnitSystem::English, "x\t2026\t75\t1\tF", {"x", 2026, 0, 75, 1, 190, 0, 1, 0, 0}},
-      {UnitSystem::Metric, "Ann\r1990\r181\r70\rf", {"Ann", 1990, 36, 71, 154, 181, 70, 1, 0, 0}},
+       {"John Smith", 1980, 46, 70, 150, 178, 68, profile::Sex::Male, 0, 0}},
+      {UnitSystem::English, "x\t2026\t75\t1\tF", {"x", 2026, 0, 75, 1, 190, 0, profile::Sex::Female, 0, 0}},
+      {UnitSystem::Metric, "Ann\r1990\r181\r70\rf", {"Ann", 1990, 36, 71, 154, 181, 70, profile::Sex::Female, 0, 0}},
       // Leading zeros are not kept; an empty field stores 0.
-      {UnitSystem::English, "\r007\r\r060\r", {"", 7, 2019, 0, 60, 0, 27, 0, 0, 0}},
+      {UnitSystem::English, "\r007\r\r060\r", {"", 7, 2019, 0, 60, 0, 27, profile::Sex::NotChosen, 0, 0}},
   };
   for (const Case& c : cases) {
     Harness h;
@@ -212,7 +212,7 @@ TEST_F(Form, F1AcceptsAtOnceWithTheFieldAsTypedSoFar) {
   name_cut.Name = "Jane D";
   SubjectProfile unchanged = Jane();
   SubjectProfile male = Jane();
-  male.Sex = 2;
+  male.Sex = profile::Sex::Male;
   const Case cases[] = {
       {"\r" + kBackspace + kBackspace + "85", year_changed},
       {kBackspace + kBackspace, name_cut},
@@ -276,7 +276,7 @@ TEST_F(Form, KeysOutsideAFieldsRangeAreIgnored) {
   EXPECT_EQ(s.BirthYear, 1987);
   EXPECT_EQ(s.HeightInches, 123);
   EXPECT_EQ(s.WeightPounds, 9);
-  EXPECT_EQ(s.Sex, 0);
+  EXPECT_EQ(s.Sex, profile::Sex::NotChosen);
 }
 
 TEST_F(Form, BackspaceTakesBackTheLastCharacterAndTheGlyph) {
@@ -336,7 +336,7 @@ TEST_F(Form, TheSexFieldTakesMOrFAndGoesBackToTheName) {
   };
   for (const Case& c : cases) {
     SubjectProfile start = Jane();
-    start.Sex = c.sex;
+    start.Sex = static_cast<profile::Sex>(c.sex);
     {
       Harness h;
       h.SetUpScreen();
@@ -357,7 +357,7 @@ TEST_F(Form, TheSexFieldTakesMOrFAndGoesBackToTheName) {
     accept.program.profile.SubjectProfile = start;
     accept.Type("\r\r\r\r" + c.keys).Press(F(1));
     EXPECT_FALSE(accept.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); }));
-    EXPECT_EQ(accept.program.profile.SubjectProfile.Sex, c.stored) << c.keys;
+    EXPECT_EQ(static_cast<int>(accept.program.profile.SubjectProfile.Sex), c.stored) << c.keys;
   }
 }
 

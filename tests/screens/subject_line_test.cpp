@@ -52,7 +52,7 @@ TEST(SubjectLine, ClearProfileResetsTheRecordAndErasesRowTwoOnly) {
   h.SetUpScreen();
   Program& p = h.program;
   auto& s = p.profile.SubjectProfile;
-  s = {"Jane", 1980, 46, 65, 140, 165, 64, 1,
+  s = {"Jane", 1980, 46, 65, 140, 165, 64, profile::Sex::Female,
        static_cast<std::uint16_t>(profile::FlagValue(profile::kDiabetic)),
        profile::FlagValue(profile::kFever) | profile::FlagValue(profile::kDepression)};
   p.profile.ProfileInMemory = true;
@@ -65,10 +65,10 @@ TEST(SubjectLine, ClearProfileResetsTheRecordAndErasesRowTwoOnly) {
 
   EXPECT_FALSE(p.profile.ProfileInMemory);
   EXPECT_EQ(s.Name, "");
-  for (int field : {s.BirthYear, s.Age, s.HeightInches, s.WeightPounds, s.HeightCm, s.WeightKg,
-                    s.Sex}) {
+  for (int field : {s.BirthYear, s.Age, s.HeightInches, s.WeightPounds, s.HeightCm, s.WeightKg}) {
     EXPECT_EQ(field, 0);
   }
+  EXPECT_EQ(s.Sex, profile::Sex::NotChosen);
   EXPECT_EQ(s.HistoryFlags, 128);
   EXPECT_EQ(s.SymptomFlags, 0x800001u);
   EXPECT_TRUE(p.profile.ChildBearingAge);

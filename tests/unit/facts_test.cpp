@@ -16,7 +16,7 @@ struct Facts : ::testing::Test {
   // A subject of the given age (the harness's year is 2026) and sex.
   void Subject(int age, int sex) {
     p.profile.SubjectProfile.BirthYear = h.system.year - age;
-    p.profile.SubjectProfile.Sex = sex;
+    p.profile.SubjectProfile.Sex = static_cast<profile::Sex>(sex);
   }
 };
 

@@ -17,10 +17,20 @@ namespace {
 
 const std::string kHelpFile = std::string(VX_FIXTURES_DIR) + "/../../knowledge/VX100D.HLP";
 
-std::string FileBytes() {
-  std::ifstream in(kHelpFile, std::ios::binary);
-  EXPECT_TRUE(in) << "cannot read " << kHelpFile;
+std::string FileBytes(const std::string& path = kHelpFile) {
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in) << "cannot read " << path;
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The start-up tests read the help from their fixture directory, with the
+// positions compiled from the real file: the two must not drift apart.
+TEST(HelpFile, TheStartUpFixtureCopyIsTheRealOne) {
+  const std::string fixture = std::string(VX_FIXTURES_DIR) + "/startup/VX100D.HLP";
+  const std::string real = FileBytes();
+  ASSERT_FALSE(real.empty());
+  EXPECT_TRUE(FileBytes(fixture) == real)
+      << fixture << " differs from " << kHelpFile << ": copy the real file over it";
 }
 
 // Topic number -> 1-based position of the line after its "@topic N" line,

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "interrogation/built_in_lists.h"
+#include "interrogation/node_graph.h"
 #include "interrogation/pair_table.h"
 #include "interrogation/text_expansion.h"
 #include "vxknow/fact_names.h"
@@ -268,29 +269,13 @@ class TreeCompiler {
   }
 
   void CheckCycles() {
-    enum State { kNew, kOnPath, kDone };
-    std::vector<State> state(resolved_.size(), kNew);
-    std::vector<int> path;
-    // Recursion depth is bounded by the node count of one tree (< 270).
-    std::function<void(int)> visit = [&](int i) {
-      state[i] = kOnPath;
-      path.push_back(i);
-      for (const Target& t : {resolved_[i].yes, resolved_[i].no}) {
-        if (t.node < 0) continue;
-        if (state[t.node] == kOnPath) {
-          std::string loop;
-          auto from = std::find(path.begin(), path.end(), t.node);
-          for (auto it = from; it != path.end(); ++it) loop += tree_.nodes[*it].name + " -> ";
-          Error(tree_.nodes[i].line, "cycle: " + loop + tree_.nodes[t.node].name);
-        } else if (state[t.node] == kNew) {
-          visit(t.node);
-        }
-      }
-      path.pop_back();
-      state[i] = kDone;
-    };
-    for (std::size_t i = 0; i < resolved_.size(); ++i) {
-      if (state[i] == kNew) visit(static_cast<int>(i));
+    const auto loops = interrogation::FindLoops(static_cast<int>(resolved_.size()), [this](int i) {
+      return std::array<int, 2>{resolved_[i].yes.node, resolved_[i].no.node};
+    });
+    for (const interrogation::NodeLoop& found : loops) {
+      std::string loop;
+      for (int node : found.path) loop += tree_.nodes[node].name + " -> ";
+      Error(tree_.nodes[found.from].line, "cycle: " + loop + tree_.nodes[found.to].name);
     }
   }
 

@@ -151,13 +151,6 @@ bool IsIdentifier(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [&](char c) { return letter(c) || (c >= '0' && c <= '9'); });
 }
 
-SourceFile SourceFromText(std::string path, std::string_view text) {
-  SourceFile f{std::move(path), {}};
-  auto file = os::TextFile::FromBytes(f.path, std::string(text));
-  while (!file.AtEnd()) f.lines.push_back(file.ReadLine());
-  return f;
-}
-
 SourceSet ReadSourceSet(const std::string& dir, Diagnostics& diags) {
   namespace fs = std::filesystem;
   SourceSet set;

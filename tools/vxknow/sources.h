@@ -19,9 +19,6 @@ struct SourceFile {
   std::vector<std::string> lines;  // line n is lines[n - 1]
 };
 
-// A source file made of text (tests patch the sample set this way).
-SourceFile SourceFromText(std::string path, std::string_view text);
-
 struct SourceSet {
   SourceFile height_weight, questions, diagnoses;
   std::string trees_dir;
