@@ -1,5 +1,5 @@
 # The two commands of the README: `make run` and `make test`.
-.PHONY: run test package product build deps deps-run bench fuzz clean
+.PHONY: run test package product build deps deps-run bench fuzz lint clean
 
 JOBS ?= $(shell nproc)
 # CI turns warnings into errors.
@@ -34,6 +34,7 @@ test: deps
 	cmake --preset dev -DVX_WERROR=$(WERROR)
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev
+	JOBS=$(JOBS) scripts/lint.sh
 	cmake --preset asan -DVX_WERROR=$(WERROR)
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
@@ -51,6 +52,11 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	ctest --preset fuzz
+
+# clang-tidy over the sources changed since the lint rules last changed
+# (LINT_ALL=1: every source).
+lint: build
+	JOBS=$(JOBS) scripts/lint.sh
 
 clean:
 	rm -rf build

@@ -15,6 +15,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libvterm-dev                    # end-to-end tests read the screen back
   clang libclang-rt-14-dev        # the fuzzers
+  clang-tidy                      # make lint
   dpkg-dev file man-db            # the package: shlibdeps, its test, its man page
   cups cups-client printer-driver-cups-pdf poppler-utils  # printing on a real spooler
   dialog                          # the whole-program benchmark's yardstick

@@ -26,11 +26,14 @@ inline constexpr std::array<std::string_view, kComplaints> kComplaintNames = {
 // The node line at which each complaint's decision tree begins. A tree
 // owns the lines from its start up to the next complaint's start (the
 // last one up to line 270).
+// clang-format off
 inline constexpr std::array<int, kComplaints> kComplaintStart = {
     70, 1, 94, 103, 116, 134, 180, 230, 202, 165, 255};
+// clang-format on
 
 // The symptoms each complaint implies, as bits: bit n is symptom item
 // letter a + n of the symptom checklist.
+// clang-format off
 inline constexpr std::array<std::int32_t, kComplaints> kComplaintSymptoms = {
     1 << 20,            // u  abdominal pain
     1 << 20,            // u  abdominal pain
@@ -43,6 +46,7 @@ inline constexpr std::array<std::int32_t, kComplaints> kComplaintSymptoms = {
     1 << 10,            // k  unexplained weight loss
     (1 << 21) | 1 << 0, // v  rash, a fever
     1 << 5};            // f  sore throat
+// clang-format on
 
 // The last node line a complaint's tree may use.
 int ComplaintLastLine(int complaint);

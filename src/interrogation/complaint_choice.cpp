@@ -32,12 +32,13 @@ void DrawFrame(screen::Screen& s) {
   const std::string thin_v = Chr(179);
   const std::string thin_rule = screen::Repeat(Chr(196), kWidth - 4);
   const std::string window_inside(kWidth - 4, ' ');
+  const std::string window_row = thin_v + window_inside + thin_v;
 
   screen::ReverseVideo(s);
   screen::BoxBuilder box(s, 3, kLeft, kWidth - 2);
   box.Top().Title("CHOOSE MAJOR COMPLAINT").Rule().Row(Chr(218) + thin_rule + Chr(191));
   for (int row = kFirstListRow; row <= kLastListRow; ++row) {
-    box.Row(thin_v + window_inside + thin_v);
+    box.Row(window_row);
   }
   box.Row(Chr(192) + thin_rule + Chr(217))
       .Row("      <F1> Ok                   <ESC> Cancel    ")

@@ -9,6 +9,7 @@ namespace vx::interrogation {
 // order. When the texts change much, run it again and paste its table
 // here; then rebuild the compiled fixture (tests/fixtures/startup), which
 // a test compares with the compiler's output.
+// clang-format off
 const std::array<std::string_view, kPairCount> kPairTable = {
     " E", " S", " U", " a", " b", " c", " d", " e", " f", " g", " h", " l",
     " m", " o", " p", " s", " t", " u", " w", "AR", "CY", "EL", "EN", "ME",
@@ -21,6 +22,7 @@ const std::array<std::string_view, kPairCount> kPairTable = {
     "os", "ou", "ow", "p ", "pa", "po", "pp", "r ", "re", "ri", "ro", "s ",
     "se", "sk", "ss", "st", "sw", "t ", "th", "ti", "to", "tr", "ts", "ul",
     "un", "ur", "vo", "w ", "wi", "y ", "ys"};
+// clang-format on
 
 PairTableEntries BuiltInPairTable() {
   PairTableEntries out;
@@ -28,7 +30,7 @@ PairTableEntries BuiltInPairTable() {
   return out;
 }
 
-PairPacker::PairPacker(const PairTableEntries& pairs) : code_(256 * 256, 0) {
+PairPacker::PairPacker(const PairTableEntries& pairs) : code_(std::size_t{256} * 256, 0) {
   // The first entry of a pair wins should one be listed twice.
   for (int n = kPairCount - 1; n >= 0; --n) {
     const std::string& e = pairs[n];

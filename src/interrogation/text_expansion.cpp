@@ -91,7 +91,7 @@ void ShowText(screen::Screen& s, const KnowledgeBase& kb, std::string_view line)
 terminal::Key AskYesNo(screen::Screen& s) {
   s.console.Write("(y/n)? ");
   for (;;) {
-    const terminal::Key k = terminal::UpperKey(s.keyboard.ReadKey());
+    terminal::Key k = terminal::UpperKey(s.keyboard.ReadKey());
     if (k == "Y" || k == "N" || terminal::IsEsc(k)) return k;
   }
 }

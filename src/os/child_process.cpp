@@ -22,6 +22,7 @@ CleanSpawnAttributes::~CleanSpawnAttributes() { posix_spawnattr_destroy(&attribu
 
 std::vector<char*> ExecPointers(std::vector<std::string>& texts) {
   std::vector<char*> out;
+  out.reserve(texts.size() + 1);
   for (auto& t : texts) out.push_back(t.data());
   out.push_back(nullptr);
   return out;

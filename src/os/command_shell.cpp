@@ -131,13 +131,13 @@ class TerminalSignalsIgnored {
  private:
   static constexpr std::array<int, 3> kSignals{SIGINT, SIGQUIT, SIGTSTP};
   static const struct sigaction& Ignore() {
-    static const struct sigaction ignore = [] {
+    static const struct sigaction kIgnore = [] {
       struct sigaction a{};
       a.sa_handler = SIG_IGN;
       sigemptyset(&a.sa_mask);
       return a;
     }();
-    return ignore;
+    return kIgnore;
   }
   std::array<struct sigaction, kSignals.size()> saved_{};
 };

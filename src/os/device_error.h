@@ -8,12 +8,14 @@
 namespace vx::os {
 
 namespace err {
+// clang-format off
 inline constexpr int DeviceTimeout = 24, DeviceFault = 25, OutOfPaper = 27,
                      BadFileNumber = 52, FileNotFound = 53, DeviceIO = 57,
                      FileExists = 58, DiskFull = 61, InputPastEnd = 62,
                      BadRecordNumber = 63, BadFileName = 64,
                      DeviceUnavailable = 68, DiskNotReady = 71,
                      DiskMedia = 72, PathAccess = 75, PathNotFound = 76;
+// clang-format on
 }
 
 // The text the error trap shows for an error number.

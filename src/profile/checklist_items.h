@@ -13,6 +13,7 @@ namespace vx::profile {
 
 // History items a-k: bit numbers in HistoryFlags (bits 11-15 stay 0).
 enum HistoryItem : int {
+  // clang-format off
   kSmoking = 0,          // a
   kSecondHandSmoke,      // b
   kDrinkingAlcohol,      // c
@@ -24,6 +25,7 @@ enum HistoryItem : int {
   kPregnant,             // i  (offered only at child-bearing age)
   kRecentlyGaveBirth,    // j  (offered only at child-bearing age)
   kBreastfeeding,        // k  (offered only at child-bearing age)
+  // clang-format on
   kHistoryItemCount
 };
 
@@ -33,6 +35,7 @@ inline constexpr int kFirstChildBearingItem = kPregnant;
 // Symptom items a-x: bit numbers in SymptomFlags (bits 24-31 stay 0).
 // Items a-l form the left column of the list, m-x the right one.
 enum SymptomItem : int {
+  // clang-format off
   kFever = 0,            // a
   kHeadache,             // b
   kVomiting,             // c
@@ -57,6 +60,7 @@ enum SymptomItem : int {
   kRash,                 // v
   kWeightGain,           // w
   kDepression,           // x
+  // clang-format on
   kSymptomItemCount
 };
 

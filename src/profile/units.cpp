@@ -10,7 +10,11 @@ namespace {
 constexpr float kCmPerInch = 2.54f;
 constexpr float kPoundsPerKg = 2.20462f;
 
-int WholePartPlusHalf(double value) { return static_cast<int>(value + 0.5); }
+// Adding one half and keeping the whole part is the rounding these
+// conversions are defined by, not a slip for lround.
+int WholePartPlusHalf(double value) {
+  return static_cast<int>(value + 0.5);  // NOLINT(bugprone-incorrect-roundings)
+}
 
 constexpr char kDegreeSign = static_cast<char>(248);
 

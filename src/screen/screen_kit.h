@@ -11,8 +11,10 @@ namespace vx::screen {
 
 // Indices into BoxChars.
 enum BoxChar {
+  // clang-format off
   kTopLeft, kTopRight, kBottomLeft, kBottomRight, kHorizontal, kVertical,
   kLeftJunction, kRightJunction, kSingleHorizontal
+  // clang-format on
 };
 
 // A saved rectangle of cells: character codes and attributes.

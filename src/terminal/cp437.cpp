@@ -11,6 +11,7 @@ namespace {
 // Code 0 shows as a blank; codes 1-31 and 127 have their glyphs, so no
 // byte of a data file ever reaches a terminal as a control code.
 constexpr std::array<char32_t, 256> kTable = {
+    // clang-format off
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
     0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
@@ -43,15 +44,18 @@ constexpr std::array<char32_t, 256> kTable = {
     0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
+    // clang-format on
 };
 
 }  // namespace
 
 char32_t Cp437ToUnicode(std::uint8_t code) { return kTable[code]; }
 
+// clang-format off
 std::string Cp437ToUtf8(std::uint8_t code) {
   return EncodeUtf8(kTable[code]);
 }
+// clang-format on
 
 std::string EncodeUtf8(char32_t u) {
   std::string out;

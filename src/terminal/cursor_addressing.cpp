@@ -14,7 +14,9 @@ std::string CursorAddressingProblem() {
   // Reads the terminfo entry only; nothing is written to the terminal.
   if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return {};
   const char* cup = tigetstr("cup");
-  const bool addressable = cup != nullptr && cup != reinterpret_cast<const char*>(-1);
+  // tigetstr answers (char*)-1 for a name that is no string capability.
+  const bool addressable =
+      cup != nullptr && cup != reinterpret_cast<const char*>(-1);  // NOLINT(performance-no-int-to-ptr)
   del_curterm(cur_term);
   if (addressable) return {};
   const char* term = std::getenv("TERM");

@@ -13,7 +13,9 @@ namespace {
 
 struct SequenceKey {
   std::string_view bytes;
+  // clang-format off
   int scan;       // the extended key's scan code, or 0 for a character key
+  // clang-format on
   char character;  // the character key, when scan is 0
 };
 
@@ -24,6 +26,7 @@ constexpr auto kSequences = std::to_array<SequenceKey>({
     // F1-F4: SS3 form (xterm, tmux, screen, VT100), the CSI form that
     // remains of xterm's modified keys (ESC [ 1 ; 2 P), rxvt's tilde form
     // and the Linux console's double bracket.
+    // clang-format off
     Ext("\x1bOP", scan::F1), Ext("\x1b[P", scan::F1), Ext("\x1b[11~", scan::F1), Ext("\x1b[[A", scan::F1),
     Ext("\x1bOQ", scan::F2), Ext("\x1b[Q", scan::F2), Ext("\x1b[12~", scan::F2), Ext("\x1b[[B", scan::F2),
     Ext("\x1bOR", scan::F3), Ext("\x1b[R", scan::F3), Ext("\x1b[13~", scan::F3), Ext("\x1b[[C", scan::F3),
@@ -31,9 +34,11 @@ constexpr auto kSequences = std::to_array<SequenceKey>({
     Ext("\x1b[15~", scan::F5), Ext("\x1b[[E", scan::F5),
     Ext("\x1b[17~", scan::F6), Ext("\x1b[18~", scan::F7), Ext("\x1b[19~", scan::F8),
     Ext("\x1b[20~", scan::F9), Ext("\x1b[21~", scan::F10),
+    // clang-format on
 
     // Cursor keys: normal and application mode; rxvt's Shift (ESC [ a)
     // and Ctrl (ESC O a) forms.
+    // clang-format off
     Ext("\x1b[A", scan::Up), Ext("\x1bOA", scan::Up), Ext("\x1b[a", scan::Up), Ext("\x1bOa", scan::Up),
     Ext("\x1b[B", scan::Down), Ext("\x1bOB", scan::Down), Ext("\x1b[b", scan::Down), Ext("\x1bOb", scan::Down),
     Ext("\x1b[C", scan::Right), Ext("\x1bOC", scan::Right), Ext("\x1b[c", scan::Right), Ext("\x1bOc", scan::Right),
@@ -44,13 +49,16 @@ constexpr auto kSequences = std::to_array<SequenceKey>({
     Ext("\x1b[F", scan::End), Ext("\x1bOF", scan::End), Ext("\x1b[4~", scan::End), Ext("\x1b[8~", scan::End),
     Ext("\x1b[2~", scan::Ins), Ext("\x1b[3~", scan::Del),
     Ext("\x1b[5~", scan::PgUp), Ext("\x1b[6~", scan::PgDn),
+    // clang-format on
 
     // The numeric keypad in application mode types what its keys say.
     Chr("\x1bOM", 13),
+    // clang-format off
     Chr("\x1bOp", '0'), Chr("\x1bOq", '1'), Chr("\x1bOr", '2'), Chr("\x1bOs", '3'), Chr("\x1bOt", '4'),
     Chr("\x1bOu", '5'), Chr("\x1bOv", '6'), Chr("\x1bOw", '7'), Chr("\x1bOx", '8'), Chr("\x1bOy", '9'),
     Chr("\x1bOj", '*'), Chr("\x1bOk", '+'), Chr("\x1bOl", ','), Chr("\x1bOm", '-'), Chr("\x1bOn", '.'),
     Chr("\x1bOo", '/'), Chr("\x1bOX", '='),
+    // clang-format on
 });
 
 bool IsDigits(std::string_view s) {

@@ -53,6 +53,7 @@ FallbackGlyph FallbackFor(std::uint8_t code) {
 
   if (code >= 32 && code < 127) return {0, static_cast<char>(code)};
   if (code < 32) {
+    // clang-format off
     switch (code) {
       case 4: return {'`', '*'};
       case 7: return {'~', '*'};
@@ -62,6 +63,7 @@ FallbackGlyph FallbackFor(std::uint8_t code) {
       case 25: case 31: return {'.', 'v'};
       default: return {0, kLow[code]};
     }
+    // clang-format on
   }
   if (code == 127) return {0, '^'};
   if (code < 176) return {0, kAccented[code - 128]};
@@ -72,6 +74,7 @@ FallbackGlyph FallbackFor(std::uint8_t code) {
     return {line, ascii};
   }
   if (code < 224) return {'0', '#'};  // blocks
+  // clang-format off
   switch (code) {
     case 227: return {'{', 'p'};
     case 241: return {'g', '+'};
@@ -81,6 +84,7 @@ FallbackGlyph FallbackFor(std::uint8_t code) {
     case 249: case 250: return {'~', '.'};
     default: return {0, kGreekMaths[code - 224]};
   }
+  // clang-format on
 }
 
 int VisibleRows(int lines, int columns) {
@@ -90,9 +94,11 @@ int VisibleRows(int lines, int columns) {
 
 std::vector<std::string> SizeNotice(int columns, int lines) {
   const std::vector<std::string> words = {
+      // clang-format off
       "Velthorix", "needs", "a", "terminal", "of", "at", "least",
       std::to_string(kColumns) + " x " + std::to_string(kMinimumLines),
       "characters;", "this", "one", "is",
+      // clang-format on
       std::to_string(columns) + " x " + std::to_string(lines) + "."};
   std::vector<std::string> out;
   std::string line;

@@ -121,7 +121,7 @@ TEST_F(Kit, ThreeLineBoxesLayout) {
   }
   Harness c;
   FillBoxChars(c.program.screen);
-  c.Run([](Program& p) { ConfirmBox3(p.screen, "NEW PROFILE", "There is a profile in memory.", "Close it?"); });
+  c.Run([](Program& p) { static_cast<void>(ConfirmBox3(p.screen, "NEW PROFILE", "There is a profile in memory.", "Close it?")); });
   EXPECT_TRUE(RowsAre(c, 8, {kIndent + "╔═════════════════════════════╗",
                              kIndent + "║         NEW PROFILE         ║",
                              kIndent + "╟─────────────────────────────╢",

@@ -49,7 +49,7 @@ in::PairTableEntries SuggestPairs(const std::vector<std::string>& texts) {
   for (int round = 0; round < in::kPairCount; ++round) {
     // Count the pairs of characters that the table leaves unpacked.
     const in::PairPacker packer(table);
-    std::array<int, 256 * 256> count{};
+    std::array<int, std::size_t{256} * 256> count{};
     for (const auto& t : texts) {
       const std::string packed = packer.Pack(t);
       for (std::size_t i = 0; i + 1 < packed.size(); ++i) {
