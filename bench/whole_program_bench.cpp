@@ -1,16 +1,24 @@
 // The whole program in a pseudo-terminal: how long until the first screen
 // (the introductory help) stands on the terminal, how many bytes a key costs on the terminal line,
-// and how much CPU the program uses while it waits at a menu.
+// how much CPU the program uses while it waits at a menu, and its first
+// screen and peak memory beside `dialog --menu` in the same harness.
+//
+// VX_BENCH_PROGRAM names the program to measure (`make bench` gives the
+// product build); by default it is the build tree's own.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "intro_pages.h"
 #include "pty_session.h"
@@ -38,11 +46,20 @@ void PassIntro(PtySession& s) {
   Require(s.WaitUntil([&] { return TopMenuShown(s); }), "the TOP menu");
 }
 
+// The program measured: VX_BENCH_PROGRAM, else the build tree's.
+vx::e2e::SessionOptions ProgramOptions() {
+  vx::e2e::SessionOptions o;
+  if (const char* program = std::getenv("VX_BENCH_PROGRAM"); program && *program) {
+    o.program = program;
+  }
+  return o;
+}
+
 void StartToFirstScreen(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
-    PtySession s;
+    PtySession s(ProgramOptions());
     Require(s.WaitUntil([&] { return IntroShown(s); }), "the first screen");
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     s.Settle();
@@ -57,7 +74,7 @@ BENCHMARK(StartToFirstScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 // "2" and the bytes of "2" alone are taken off.
 void BytesPerKey(benchmark::State& state) {
   for (auto _ : state) {
-    PtySession s;
+    PtySession s(ProgramOptions());
     PassIntro(s);
     s.Settle();
 
@@ -108,7 +125,7 @@ Usage UsageOf(pid_t pid) {
 void IdleAtMenu(benchmark::State& state) {
   constexpr auto kIdle = std::chrono::seconds(5);
   for (auto _ : state) {
-    PtySession s;
+    PtySession s(ProgramOptions());
     PassIntro(s);
     s.Send("2");
     Require(s.WaitUntil([&] { return ProjectShown(s); }), "the PROJECT menu");
@@ -122,5 +139,87 @@ void IdleAtMenu(benchmark::State& state) {
   }
 }
 BENCHMARK(IdleAtMenu)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+
+namespace {
+
+// The peak resident memory of a running process, in kilobytes.
+double PeakKilobytes(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6));
+  }
+  return 0;
+}
+
+struct FirstScreen {
+  double seconds = 0;
+  double peak_kb = 0;
+};
+
+// Starts a session, waits for its first screen to stand and settle, and
+// reads the peak memory then.
+FirstScreen Measure(const vx::e2e::SessionOptions& options,
+                    bool (*shown)(const PtySession&), const char* what) {
+  const auto start = Clock::now();
+  PtySession s(options);
+  Require(s.WaitUntil([&] { return shown(s); }), what);
+  FirstScreen m;
+  m.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  s.Settle();
+  m.peak_kb = PeakKilobytes(s.pid());
+  return m;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+bool DialogMenuShown(const PtySession& s) {
+  for (int row = 1; row <= s.rows(); ++row) {
+    if (s.Row(row).find("<Cancel>") != std::string::npos) return true;
+  }
+  return false;
+}
+
+// The program and `dialog --menu` (a menu of the TOP menu's four entries)
+// started turn about in the same 80 x 25 pseudo-terminal harness, so that
+// both meet the same machine load; the medians of each are compared.
+void BesideDialog(benchmark::State& state) {
+  const std::string dialog = "/usr/bin/dialog";
+  if (!std::filesystem::exists(dialog)) {
+    state.SkipWithError("dialog is not installed (make test installs it)");
+    return;
+  }
+  vx::e2e::SessionOptions menu;
+  menu.program = dialog;
+  menu.data_files = std::vector<std::string>{};
+  menu.arguments = {"--menu", "TOP", "15", "40", "4", "1", "Main", "2", "Project",
+                    "3", "Units", "4", "Help"};
+  constexpr int kRuns = 15;
+  std::vector<double> ours_s, theirs_s, ours_kb, theirs_kb;
+  for (auto _ : state) {
+    for (int i = 0; i < kRuns; ++i) {
+      const FirstScreen ours = Measure(ProgramOptions(), IntroShown, "the first screen");
+      const FirstScreen theirs = Measure(menu, DialogMenuShown, "dialog's menu");
+      ours_s.push_back(ours.seconds);
+      theirs_s.push_back(theirs.seconds);
+      ours_kb.push_back(ours.peak_kb);
+      theirs_kb.push_back(theirs.peak_kb);
+    }
+  }
+  const double t_ours = Median(ours_s), t_theirs = Median(theirs_s);
+  const double m_ours = Median(ours_kb), m_theirs = Median(theirs_kb);
+  state.counters["first_screen_ms"] = t_ours * 1000;
+  state.counters["dialog_first_screen_ms"] = t_theirs * 1000;
+  state.counters["first_screen_ratio"] = t_theirs > 0 ? t_ours / t_theirs : 0;
+  state.counters["peak_kb"] = m_ours;
+  state.counters["dialog_peak_kb"] = m_theirs;
+  state.counters["peak_memory_ratio"] = m_theirs > 0 ? m_ours / m_theirs : 0;
+}
+BENCHMARK(BesideDialog)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

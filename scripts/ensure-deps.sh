@@ -1,17 +1,33 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when missing.
+# Installs the Debian packages a command needs, when missing.
+#   ensure-deps.sh run    what building and running the program needs
+#   ensure-deps.sh test   that and everything the tests, benchmarks, fuzzers
+#                         and the package need (the default)
 # As root it runs apt-get itself; otherwise it prints the exact command.
 set -euo pipefail
 
-packages=(
+run_packages=(
   cmake make g++ pkg-config
-  libncurses-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libvterm-dev
-  nlohmann-json3-dev libssl-dev
-  cups-client
-  clang libclang-rt-14-dev clang-tidy
+  libncurses-dev    # the terminal
+  libxxhash-dev     # the knowledge edition's hash (compiled in)
+  nlohmann-json3-dev  # the session record
 )
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libvterm-dev                    # end-to-end tests read the screen back
+  clang libclang-rt-14-dev        # the fuzzers
+  clang-tidy                      # make lint
+  dpkg-dev file man-db            # the package: shlibdeps, its test, its man page
+  cups cups-client printer-driver-cups-pdf poppler-utils  # printing on a real spooler
+  dialog                          # the whole-program benchmark's yardstick
+)
+
+packages=("${run_packages[@]}")
+case "${1:-test}" in
+  run) ;;
+  test) packages+=("${test_packages[@]}") ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -10,8 +10,6 @@ namespace vx::help {
 
 namespace {
 
-constexpr const char* kHelpFile = "VX100D.HLP";
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A link line as the help file writes it: a mark, then the number.
@@ -55,10 +53,10 @@ void CheckHelpTopics(os::TextFile& file, const std::array<int, kHelpTopicCount>&
   }
 }
 
-void CheckHelpFile(const std::array<int, kHelpTopicCount>& offsets) {
+void CheckHelpFile(const std::string& path, const std::array<int, kHelpTopicCount>& offsets) {
   std::optional<os::TextFile> file;
   try {
-    file.emplace(os::TextFile::Open(kHelpFile));
+    file.emplace(os::TextFile::Open(path));
   } catch (const os::DeviceError& e) {
     if (e.number() == os::err::FileNotFound) return;
     throw;

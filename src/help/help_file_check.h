@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "help/help_topic_offsets.h"
 #include "os/text_file.h"
@@ -17,8 +18,9 @@ namespace vx::help {
 // topic that fails.
 void CheckHelpTopics(os::TextFile& file, const std::array<int, kHelpTopicCount>& offsets);
 
-// Checks VX100D.HLP in the current directory. A missing file is left to
-// the viewer, which reports it when it opens ("File not found").
-void CheckHelpFile(const std::array<int, kHelpTopicCount>& offsets);
+// Checks the help file at `path` (VX100D.HLP in the data directory). A
+// missing file is left to the viewer, which reports it when it opens
+// ("File not found").
+void CheckHelpFile(const std::string& path, const std::array<int, kHelpTopicCount>& offsets);
 
 }  // namespace vx::help

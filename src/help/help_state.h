@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 namespace vx::help {
 
@@ -13,6 +14,8 @@ struct HelpState {
   // The 1-based byte position of each topic's title line, 0 for a topic
   // that does not exist; set at start-up.
   std::array<int, kHelpTopicCount> HelpTopicOffsets{};
+  // The help file, in the data directory; set at start-up.
+  std::string HelpFile = "VX100D.HLP";
   std::array<int, 21> HelpStack{};
   int HelpDepth = 0;
   std::array<int, 10> HelpChoiceTargets{};

@@ -89,7 +89,7 @@ PageKeys DrawKeyBar(screen::Screen& s, HelpState& hs, int quit_flag, int link) {
 
 // Reads the topic on top of the stack afresh from the help file and shows it.
 PageKeys ShowPage(screen::Screen& s, HelpState& hs, int quit_flag) {
-  os::TextFile file = os::TextFile::Open(kHelpFile);
+  os::TextFile file = os::TextFile::Open(hs.HelpFile);
   ClearHelpText(s);
   hs.HelpChoiceCount = 0;
   const HelpPage page = ReadHelpPage(file, TopicPosition(hs, hs.HelpStack[hs.HelpDepth]));

@@ -1,36 +1,54 @@
 #include "interrogation/knowledge_edition.h"
 
-#include <openssl/evp.h>
-
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <memory>
+
+#define XXH_INLINE_ALL  // the hash is compiled in: no library to load
+#include <xxhash.h>
+
+#include "os/data_dir.h"
+#include "os/device_error.h"
 
 namespace vx::interrogation {
 
-std::string KnowledgeEdition(const std::string& dir) {
-  const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(),
-                                                                    &EVP_MD_CTX_free);
-  if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1) return {};
-  for (const char* name : {"HW.TBL", "Q.DAT", "A.DAT", "M.DAT"}) {
-    std::ifstream in(dir + "/" + name, std::ios::binary);
-    if (!in) return {};
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    // The name and size keep the boundaries between the files.
-    const std::string head = std::string(name) + '\0' + std::to_string(bytes.size()) + '\0';
-    EVP_DigestUpdate(ctx.get(), head.data(), head.size());
-    EVP_DigestUpdate(ctx.get(), bytes.data(), bytes.size());
+namespace {
+
+constexpr std::array<const char*, 4> kFiles = {"HW.TBL", "Q.DAT", "A.DAT", "M.DAT"};
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw os::DeviceError(os::ErrorNumberFromErrno(errno), path);
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) throw os::DeviceError(os::err::DeviceIO, path);
+  return bytes;
+}
+
+}  // namespace
+
+std::string KnowledgeEditionOf(const std::array<std::string, 4>& contents) {
+  XXH3_state_t state;
+  XXH3_64bits_reset(&state);
+  for (const std::string& bytes : contents) {
+    // Each file's length goes first, so that bytes moved from the end of
+    // one file to the start of the next change the edition.
+    const std::string length = std::to_string(bytes.size()) + '\n';
+    XXH3_64bits_update(&state, length.data(), length.size());
+    XXH3_64bits_update(&state, bytes.data(), bytes.size());
   }
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int size = 0;
-  if (EVP_DigestFinal_ex(ctx.get(), digest, &size) != 1) return {};
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (unsigned int i = 0; i < size; ++i) {
-    out += kHex[digest[i] >> 4];
-    out += kHex[digest[i] & 15];
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx",
+                static_cast<unsigned long long>(XXH3_64bits_digest(&state)));
+  return std::string(hex, 12);
+}
+
+std::string KnowledgeEdition(const std::string& data_dir) {
+  std::array<std::string, 4> contents;
+  for (std::size_t i = 0; i < kFiles.size(); ++i) {
+    contents[i] = ReadWhole(os::DataFilePath(data_dir, kFiles[i]));
   }
-  return out;
+  return KnowledgeEditionOf(contents);
 }
 
 }  // namespace vx::interrogation

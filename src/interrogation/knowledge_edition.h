@@ -1,14 +1,20 @@
-// The edition of the knowledge: a digest of the four data files, so that a
-// recorded interrogation says which knowledge it walked.
+// The knowledge edition: a short digest of the four knowledge files
+// (HW.TBL, Q.DAT, A.DAT, M.DAT) that names which knowledge a run used.
+// Two data directories with the same files give the same edition; a change
+// of any byte gives another.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace vx::interrogation {
 
-// The SHA-256 of HW.TBL, Q.DAT, A.DAT and M.DAT in `dir`, in that order,
-// each preceded by its name and size, as 64 hexadecimal digits; "" when a
-// file cannot be read.
-std::string KnowledgeEdition(const std::string& dir);
+// The edition of the knowledge files in `data_dir`: 12 lower-case
+// hexadecimal digits. Raises DeviceError naming a file that cannot be read.
+std::string KnowledgeEdition(const std::string& data_dir);
+
+// The edition of the four files' contents, in the order HW.TBL, Q.DAT,
+// A.DAT, M.DAT.
+std::string KnowledgeEditionOf(const std::array<std::string, 4>& contents);
 
 }  // namespace vx::interrogation

@@ -7,6 +7,7 @@
 #include "interrogation/height_weight_table.h"
 #include "interrogation/node_graph.h"
 #include "interrogation/pair_table.h"
+#include "os/data_dir.h"
 #include "os/device_error.h"
 
 namespace vx::interrogation {
@@ -149,9 +150,9 @@ std::vector<NodeFault> FindNodeFaults(const KnowledgeBase& kb) {
   return faults;
 }
 
-void LoadKnowledgeBase(KnowledgeBase& kb) {
-  ReadKnowledgeFiles(kb, [](const std::string& name) {
-    return os::TextFile::Open(name);
+void LoadKnowledgeBase(KnowledgeBase& kb, const std::string& data_dir) {
+  ReadKnowledgeFiles(kb, [&data_dir](const std::string& name) {
+    return os::TextFile::Open(os::DataFilePath(data_dir, name));
   });
   FillBuiltInLists(kb);
   const auto faults = FindNodeFaults(kb);

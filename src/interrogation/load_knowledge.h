@@ -1,4 +1,4 @@
-// Reads HW.TBL, Q.DAT, A.DAT and M.DAT from the current directory, fills
+// Reads HW.TBL, Q.DAT, A.DAT and M.DAT from the data directory, fills
 // the built-in lists and checks the node table.
 #pragma once
 
@@ -14,7 +14,8 @@ namespace vx::interrogation {
 // Start-up's load. A missing file, a short file or a data fault ends the
 // program: it raises a DeviceError naming the file and, where it applies,
 // the line ("Input past end of file: Q.DAT (line 52)").
-void LoadKnowledgeBase(KnowledgeBase& kb);
+// The files are read from `data_dir`, "" being the current directory.
+void LoadKnowledgeBase(KnowledgeBase& kb, const std::string& data_dir = {});
 
 // Opens a data file by its bare name.
 using FileOpener = std::function<os::TextFile(const std::string& name)>;

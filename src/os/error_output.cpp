@@ -38,7 +38,15 @@ std::string FatalReportText(const DeviceError& error) {
 }
 
 void ReportOnStandardError(std::string_view message) {
-  const std::string line = "velthorix: " + ShowControlBytes(message) + "\n";
+  // A message of several lines (the places searched for the data files)
+  // keeps its own line ends; every other control byte is shown.
+  std::string line = "velthorix: ";
+  for (std::size_t start = 0;;) {
+    const std::size_t end = message.find('\n', start);
+    line += ShowControlBytes(message.substr(start, end - start)) + "\n";
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
   std::string_view rest = line;
   while (!rest.empty()) {
     const ssize_t n = write(STDERR_FILENO, rest.data(), rest.size());

@@ -21,7 +21,8 @@ std::string ShowControlBytes(std::string_view text);
 std::string FatalReportText(const DeviceError& error);
 
 // Writes "velthorix: ", the message with its control bytes shown, and a
-// line end on standard error.
+// line end on standard error. A line end inside the message is the
+// message's own (a list of places, say) and stays a line end.
 void ReportOnStandardError(std::string_view message);
 
 }  // namespace vx::os

@@ -185,7 +185,7 @@ void SpoolerPrinter::SendLine(std::string_view line) {
 }
 
 void SpoolerPrinter::SendFormFeed() {
-  job_ += "\f\n";
+  job_ += '\f';  // a line end after it would make the spooler eject a blank sheet
   std::string job;
   job.swap(job_);  // a failed page is not sent again with the next one
   Submit(command_, job, timeout_);

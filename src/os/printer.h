@@ -23,7 +23,8 @@ class Printer {
 
 // Prints through the spooler's `lp` command: the lines up to a form feed
 // make one job, sent as UTF-8 text with a line feed after each line and the
-// form feed on a line of its own, to the default destination (lp honours
+// form feed last of all (no line end after it: that would be a second,
+// blank sheet), to the default destination (lp honours
 // LPDEST and PRINTER). `lp` is started directly, never through a shell,
 // with the job on its standard input; its own messages never reach the
 // screen. Failures carry the error numbers the error trap names:

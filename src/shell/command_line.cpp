@@ -9,9 +9,12 @@ namespace vx::shell {
 
 namespace {
 
-enum OptionCode { kRecord = 1000, kReport, kLast };
+enum OptionCode { kHelp = 1000, kVersion, kDataDir, kRecord, kReport, kLast };
 
 const option kOptions[] = {
+    {"help", no_argument, nullptr, kHelp},
+    {"version", no_argument, nullptr, kVersion},
+    {"data-dir", required_argument, nullptr, kDataDir},
     {"record", required_argument, nullptr, kRecord},
     {"report", required_argument, nullptr, kReport},
     {"last", required_argument, nullptr, kLast},
@@ -32,6 +35,14 @@ CommandLine Bad(std::string error) {
   return line;
 }
 
+// --help and --version win over running or reporting; the first of them
+// given is what happens.
+void Ask(CommandLine& line, CommandLine::Action action) {
+  if (line.action != CommandLine::Action::Help && line.action != CommandLine::Action::Version) {
+    line.action = action;
+  }
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, char* argv[]) {
@@ -44,12 +55,21 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
   // The leading ':' reports a missing argument as ':' rather than '?'.
   while ((code = getopt_long(argc, argv, ":", kOptions, nullptr)) != -1) {
     switch (code) {
+      case kHelp:
+        Ask(line, CommandLine::Action::Help);
+        break;
+      case kVersion:
+        Ask(line, CommandLine::Action::Version);
+        break;
+      case kDataDir:
+        line.data_dir = optarg;
+        break;
       case kRecord:
         if (*optarg == '\0') return Bad("option '--record' needs a file name");
         line.record_file = optarg;
         break;
       case kReport:
-        line.action = CommandLine::Action::Report;
+        if (line.action == CommandLine::Action::Run) line.action = CommandLine::Action::Report;
         line.report_file = optarg;
         break;
       case kLast: {
@@ -59,16 +79,23 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
         last_given = true;
         break;
       }
-      case ':':
-        return Bad(std::string("option '") + argv[optind - 1] + "' needs a value");
-      default:
-        return Bad(std::string("unknown option '") + argv[optind - 1] + "'");
+      case ':': {
+        const char* what = optopt == kDataDir ? "a directory" : optopt == kLast ? "a number" : "a file name";
+        return Bad(std::string("option '") + argv[optind - 1] + "' needs " + what);
+      }
+      default: {
+        // optopt holds a known long option's code when it was given a
+        // value it takes none of, a short option's letter, or 0 for an
+        // unknown long option (named only by its word).
+        const std::string word = argv[optind - 1];
+        if (optopt >= kHelp) return Bad("option '" + word + "' takes no value");
+        const std::string name = optopt != 0 ? std::string("-") + static_cast<char>(optopt) : word;
+        return Bad("unknown option '" + name + "'");
+      }
     }
   }
   if (optind < argc) return Bad(std::string("unexpected argument '") + argv[optind] + "'");
-  if (last_given && line.action != CommandLine::Action::Report) {
-    return Bad("option '--last' goes with '--report'");
-  }
+  if (last_given && line.report_file.empty()) return Bad("option '--last' goes with '--report'");
   return line;
 }
 
@@ -78,15 +105,29 @@ std::string RecordFileOf(const CommandLine& line, const char* variable) {
 }
 
 std::string UsageText() {
-  return "Usage: velthorix [--record FILE]\n"
+  return "Usage: velthorix [--data-dir DIR] [--record FILE]\n"
          "       velthorix --report FILE [--last N]\n"
+         "       velthorix --help | --version\n"
          "\n"
+         "A text-mode medical interrogation program on an 80 x 25 screen. It gives\n"
+         "possible diagnoses for discussion with a doctor, never a diagnosis.\n"
+         "\n"
+         "  --data-dir DIR  look for the data files in DIR first\n"
          "  --record FILE   append a record of each interrogation to FILE (health\n"
          "                  data: the file is readable by its owner only); the\n"
          "                  VELTHORIX_RECORD variable names the file when this is\n"
          "                  not given\n"
          "  --report FILE   print the sessions recorded in FILE, a page each, and exit\n"
-         "  --last N        with --report: only the last N sessions\n";
+         "  --last N        with --report: only the last N sessions\n"
+         "  --help          show this text and exit\n"
+         "  --version       show the version and the knowledge edition and exit\n"
+         "\n"
+         "The data files (HW.TBL, Q.DAT, A.DAT, M.DAT, VX100D.HLP) are read from the\n"
+         "first directory that holds them: DIR, $VELTHORIX_DATA, the current\n"
+         "directory, then share/velthorix beside the installed program.\n"
+         "\n"
+         "Exit status: 0 after Quit; 1 not a terminal, or one that cannot move its\n"
+         "cursor; 2 a data or device error, or a bad option; 128+n ended by signal n.\n";
 }
 
 }  // namespace vx::shell

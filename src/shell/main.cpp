@@ -1,4 +1,4 @@
-// Velthorix: start-up, the terminal, and the way out.
+// Velthorix: the command line, start-up, the terminal, and the way out.
 #include <unistd.h>
 
 #include <clocale>
@@ -9,6 +9,8 @@
 #include <string>
 #include <iostream>
 
+#include "interrogation/knowledge_edition.h"
+#include "os/data_dir.h"
 #include "os/device_error.h"
 #include "os/error_output.h"
 #include "os/printer.h"
@@ -18,6 +20,7 @@
 #include "shell/program_run.h"
 #include "shell/report_command.h"
 #include "terminal/console.h"
+#include "terminal/cursor_addressing.h"
 #include "terminal/curses_terminal.h"
 #include "terminal/keyboard.h"
 
@@ -32,25 +35,53 @@ std::string AbsolutePath(const std::string& path) {
   return ec ? path : absolute.string();
 }
 
+using namespace vx;
+namespace status = shell::exit_status;
+
+// --version: the version and the edition of the knowledge that a run in
+// this place would use.
+int PrintVersion(const os::DataDirSources& sources) {
+  std::printf("%s\n", shell::kVersionLine);
+  std::fflush(stdout);
+  try {
+    os::PosixSystem system;
+    const std::string dir =
+        os::FindDataDir(os::DataDirCandidates(sources, system.CurrentDirectory()));
+    std::printf("knowledge edition %s\n", interrogation::KnowledgeEdition(dir).c_str());
+  } catch (const os::DeviceError& e) {
+    os::ReportOnStandardError(os::FatalReportText(e));
+    return status::DataOrDevice;
+  }
+  return status::Ok;
+}
+
 }  // namespace
 
-int main(int argc, char** argv) {
-  using namespace vx;
+int main(int argc, char* argv[]) {
   std::setlocale(LC_ALL, "");
-  const shell::CommandLine command_line = shell::ParseCommandLine(argc, argv);
-  switch (command_line.action) {
+  const shell::CommandLine line = shell::ParseCommandLine(argc, argv);
+  switch (line.action) {
     case shell::CommandLine::Action::BadUsage:
-      os::ReportOnStandardError(command_line.error);
+      os::ReportOnStandardError(line.error);
       std::fputs(shell::UsageText().c_str(), stderr);
-      return 2;
+      return status::BadUsage;
+    case shell::CommandLine::Action::Help:
+      std::fputs(shell::UsageText().c_str(), stdout);
+      return status::Ok;
+    case shell::CommandLine::Action::Version:
+      return PrintVersion(os::DataDirSourcesOfProcess(line.data_dir));
     case shell::CommandLine::Action::Report:
-      return shell::PrintReport(command_line.report_file, command_line.last, std::cout, std::cerr);
+      return shell::PrintReport(line.report_file, line.last, std::cout, std::cerr);
     case shell::CommandLine::Action::Run:
       break;
   }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     os::ReportOnStandardError("standard input and output must be a terminal");
-    return 1;
+    return status::NotATerminal;
+  }
+  if (const std::string problem = terminal::CursorAddressingProblem(); !problem.empty()) {
+    os::ReportOnStandardError(problem);
+    return status::NotATerminal;
   }
   // Every object that holds the terminal lives inside the try block, so
   // the terminal is given back before any report is printed.
@@ -62,22 +93,23 @@ int main(int argc, char** argv) {
     os::SpoolerPrinter printer;
     Program program(console, keyboard, system);
     program.printer = &printer;
+    program.shell.DataSources = os::DataDirSourcesOfProcess(line.data_dir);
     program.knowledge.RecordFile =
-        AbsolutePath(shell::RecordFileOf(command_line, std::getenv("VELTHORIX_RECORD")));
+        AbsolutePath(shell::RecordFileOf(line, std::getenv("VELTHORIX_RECORD")));
     shell::RunProgram(program);
     terminal.Present(console);
   } catch (const os::DeviceError& e) {
     os::ReportOnStandardError(os::FatalReportText(e));
-    return 2;
+    return status::DataOrDevice;
   } catch (const terminal::TerminationRequested& e) {
-    return 128 + e.signal_number();
+    return status::SignalBase + e.signal_number();
   } catch (const terminal::TerminalGone&) {
-    return 1;
+    return status::NotATerminal;
   } catch (const std::exception& e) {
     // Anything else (an unknown terminal type, say) is reported once the
     // terminal is given back, instead of aborting with it still taken.
     os::ReportOnStandardError(e.what());
-    return 1;
+    return status::NotATerminal;
   }
-  return 0;
+  return status::Ok;
 }

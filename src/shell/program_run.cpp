@@ -7,6 +7,7 @@
 #include "interrogation/knowledge_edition.h"
 #include "interrogation/load_knowledge.h"
 #include "interrogation/session_keeping.h"
+#include "os/data_dir.h"
 #include "os/device_error.h"
 #include "os/system.h"
 #include "screen/menu_box.h"
@@ -22,24 +23,25 @@ namespace {
 
 constexpr const char* kTitle = "Velthorix  v1.00D";
 
-// The start directory comes straight from the system; it must hold a file
-// matching VX*.* (the help file does), or start-up ends with "File not
-// found".
+// The start directory comes straight from the system. The data directory
+// is the first place that holds the data files, the start directory among
+// them; where none does, start-up ends with "File not found" and the
+// places searched.
 void RecordProgramDir(Program& p) {
   p.shell.ProgramDir = p.system.CurrentDirectory();
   p.shell.ProgramDrive = p.shell.ProgramDir.substr(0, 2);
-  if (!p.system.AnyFileMatches("VX*.*")) {
-    throw os::DeviceError(os::err::FileNotFound, "VX*.*");
-  }
+  p.shell.DataDir =
+      os::FindDataDir(os::DataDirCandidates(p.shell.DataSources, p.shell.ProgramDir));
+  p.help.HelpFile = os::DataFilePath(p.shell.DataDir, "VX100D.HLP");
 }
 
 void StartUp(Program& p) {
   p.profile.CurrentUnits = profile::UnitSystem::English;
   RecordProgramDir(p);
-  interrogation::LoadKnowledgeBase(p.knowledge.Knowledge);
-  p.knowledge.KnowledgeEdition = interrogation::KnowledgeEdition(p.shell.ProgramDir);
+  interrogation::LoadKnowledgeBase(p.knowledge.Knowledge, p.shell.DataDir);
+  p.knowledge.KnowledgeEdition = interrogation::KnowledgeEdition(p.shell.DataDir);
   p.help.HelpTopicOffsets = help::kHelpTopicOffsets;
-  help::CheckHelpFile(p.help.HelpTopicOffsets);
+  help::CheckHelpFile(p.help.HelpFile, p.help.HelpTopicOffsets);
   screen::FillBoxChars(p.screen);
   screen::NormalVideo(p.screen);
   p.console.ResetWindow();

@@ -4,11 +4,17 @@
 
 #include <string>
 
+#include "os/data_dir.h"
+
 namespace vx::shell {
 
 struct ShellState {
   std::string ProgramDir;
   std::string ProgramDrive;
+  // Where start-up looks for the data files besides the start directory
+  // (none in tests), and the directory it chose.
+  os::DataDirSources DataSources;
+  std::string DataDir;
   int CurrentChoice = 0;
   bool QuitFromMain = false;
   bool ErrorTrapArmed = false;

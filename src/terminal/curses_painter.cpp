@@ -80,7 +80,7 @@ void CursesPainter::Open(UndoSteps& undo) {
   SetCursorShown(0);
   undo.push_back([this] { SetCursorShown(1); });
 
-  if (has_colors() && start_color() == OK) {
+  if (ColoursWanted(std::getenv("NO_COLOR")) && has_colors() && start_color() == OK) {
     depth_ = COLORS >= 16 ? ColourDepth::Sixteen : ColourDepth::Eight;
   }
   utf8_ = LocaleIsUtf8();

@@ -7,6 +7,8 @@
 
 namespace vx::terminal {
 
+bool ColoursWanted(const char* no_color) { return no_color == nullptr || *no_color == '\0'; }
+
 int TerminalColour(int console_colour) {
   // black, blue, green, cyan, red, magenta, brown, light grey
   static constexpr std::array<int, 8> kAnsi = {0, 4, 2, 6, 1, 5, 3, 7};

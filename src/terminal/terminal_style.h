@@ -22,6 +22,11 @@ struct CellStyle {
   bool operator==(const CellStyle&) const = default;
 };
 
+// Whether colours may be used, given the NO_COLOR environment variable's
+// value (nullptr when unset): set and not empty asks for none, and the
+// screen is then drawn as on a terminal without colours.
+bool ColoursWanted(const char* no_color);
+
 // The terminal's colour number for a console colour (the console counts
 // blue as 1 and red as 4; terminals count them the other way round).
 int TerminalColour(int console_colour);

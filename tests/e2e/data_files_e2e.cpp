@@ -90,22 +90,25 @@ TEST_P(BadDataFile, EndsStartUpWithOneCleanLine) {
   options.term = c.term;
   PtySession s(options);
   EXPECT_TRUE(EndsWith(s, Exited(c.status)));
-  EXPECT_EQ(s.output(), "velthorix: " + c.report + "\r\n");
+  // "@/" in the report stands for the directory the program started in.
+  EXPECT_EQ(s.output(), "velthorix: " +
+                            std::regex_replace(c.report, std::regex("@/"), s.directory() + "/") +
+                            "\r\n");
   EXPECT_FALSE(s.alternate_screen_used());
   EXPECT_TRUE(s.in_shell_mode());
 }
 
 const std::string kHelpMismatch =
-    "Help file does not match the program: VX100D.HLP (topic 0; the file must keep its "
+    "Help file does not match the program: @/VX100D.HLP (topic 0; the file must keep its "
     "CR LF line ends and its content as built)";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadDataFile,
     ::testing::Values(
-        BadStart{"HwTblFifo", Fifo("HW.TBL"), "Not a regular file: HW.TBL"},
-        BadStart{"HelpFifo", Fifo("VX100D.HLP"), "Not a regular file: VX100D.HLP"},
-        BadStart{"HwTblDevZero", DevZero("HW.TBL"), "Not a regular file: HW.TBL"},
-        BadStart{"QdatTwoMiB", TwoMiB("Q.DAT"), "File larger than 1 MiB: Q.DAT"},
+        BadStart{"HwTblFifo", Fifo("HW.TBL"), "Not a regular file: @/HW.TBL"},
+        BadStart{"HelpFifo", Fifo("VX100D.HLP"), "Not a regular file: @/VX100D.HLP"},
+        BadStart{"HwTblDevZero", DevZero("HW.TBL"), "Not a regular file: @/HW.TBL"},
+        BadStart{"QdatTwoMiB", TwoMiB("Q.DAT"), "File larger than 1 MiB: @/Q.DAT"},
         BadStart{"MdatEscC", Line("M.DAT", 94, "0\x1b" "c062063"),
                  "Bad node field \"0\\x1Bc\": M.DAT (line 94)"},
         BadStart{"MdatNul", Line("M.DAT", 94, std::string("0\0A062063", 9)),
@@ -113,9 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadStart{"MdatBellAndC1", Line("M.DAT", 94, "\x07\x9b" "1062063"),
                  "Bad node field \"\\x07\\x9B1\": M.DAT (line 94)"},
         BadStart{"HwTblGarbage", Line("HW.TBL", 1, "\x8f\x01\xfe\x1b[2J,nan"),
-                 "Field \"\\x8F\\x01\xfe\\x1B[2J\" is not a number: HW.TBL (line 1)"},
+                 "Field \"\\x8F\\x01\xfe\\x1B[2J\" is not a number: @/HW.TBL (line 1)"},
         BadStart{"HwTblNan", Line("HW.TBL", 3, "nan,1,2"),
-                 "Field \"nan\" is not a number: HW.TBL (line 3)"},
+                 "Field \"nan\" is not a number: @/HW.TBL (line 3)"},
         BadStart{"HelpLineFeedsOnly", LineFeedsOnly("VX100D.HLP"), kHelpMismatch},
         BadStart{"TermWithEscape", nullptr,
                  "cannot use the terminal of type \\x1B]0;x\\x07\\x1Bc", 1, "\x1b]0;x\x07\x1b" "c"}),

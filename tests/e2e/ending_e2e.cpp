@@ -112,12 +112,6 @@ TEST_P(FailingStartUp, ReportsWithoutTakingTheTerminal) {
   EXPECT_TRUE(s.in_shell_mode());
 }
 
-SessionOptions WithoutDataFiles() {
-  SessionOptions o;
-  o.data_files = std::vector<std::string>{};
-  return o;
-}
-
 SessionOptions OnTerminalType(const char* term) {
   SessionOptions o;
   o.term = term;
@@ -127,8 +121,9 @@ SessionOptions OnTerminalType(const char* term) {
 INSTANTIATE_TEST_SUITE_P(
     Causes, FailingStartUp,
     ::testing::Values(
-        StartUpFailure{"NoDataFiles", WithoutDataFiles(), Exited(2),
-                       "velthorix: File not found: VX*.*"},
+        StartUpFailure{"TerminalWithoutCursorAddressing", OnTerminalType("dumb"), Exited(1),
+                       "velthorix: the terminal (TERM=dumb) cannot move its cursor to draw the "
+                       "screen"},
         StartUpFailure{"UnknownTerminalType", OnTerminalType("no-such-terminal"), Exited(1),
                        "velthorix: cannot use the terminal of type no-such-terminal"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -56,7 +56,7 @@ void PrintTheIndex(PtySession& s) {
   s.Send("O");
 }
 
-TEST(HelpPrinting, PageGoesToTheSpoolerAsTwentyLinesOf79AndAFormFeed) {
+TEST(HelpPrinting, PageGoesToTheSpoolerAsTwentyLinesOf79AndAFormFeedLast) {
   StandInSpooler lp("cat > \"$(dirname \"$0\")/job.part\" && mv \"$(dirname \"$0\")/job.part\" \"$(dirname \"$0\")/job\"");
   PtySession s;
   ASSERT_TRUE(PassIntro(s));
@@ -70,16 +70,17 @@ TEST(HelpPrinting, PageGoesToTheSpoolerAsTwentyLinesOf79AndAFormFeed) {
   EXPECT_TRUE(ShowsText(s, "Done!"));
   ASSERT_TRUE(s.WaitUntil([&] { return !lp.Job().empty(); })) << "no job reached the spooler";
 
+  // Exactly 20 lines and the form feed, with no line end after it (that
+  // would make a spooler eject a second, blank sheet).
   const std::string job = lp.Job();
   std::vector<std::string> lines;
   std::size_t start = 0;
   for (std::size_t end; (end = job.find('\n', start)) != std::string::npos; start = end + 1) {
     lines.push_back(job.substr(start, end - start));
   }
-  EXPECT_EQ(start, job.size()) << "the job ends with a line end";
-  ASSERT_EQ(lines.size(), 21u) << job;
+  ASSERT_EQ(lines.size(), 20u) << job;
+  EXPECT_EQ(job.substr(start), "\f") << "what follows the last line end";
   for (int i = 0; i < 20; ++i) EXPECT_EQ(lines[i].size(), 79u) << "line " << i + 1;
-  EXPECT_EQ(lines[20], "\f");
   std::string title = Centred("The help index");
   title.resize(79, ' ');
   EXPECT_EQ(lines[0], title);

@@ -68,11 +68,14 @@ ExitStatus StatusFrom(int raw) {
   setenv("LC_ALL", options.locale.c_str(), 1);
   unsetenv("LINES");
   unsetenv("COLUMNS");
+  unsetenv("VELTHORIX_DATA");
+  unsetenv("NO_COLOR");
+  unsetenv("VELTHORIX_RECORD");
+  for (const auto& [name, value] : options.environment) setenv(name.c_str(), value.c_str(), 1);
   // Under the sanitizers: a known leak inside ncurses is not the program's.
   setenv("LSAN_OPTIONS", "suppressions=" VX_LSAN_SUPPRESSIONS ":print_suppressions=0", 0);
   const rlimit no_core{0, 0};
   setrlimit(RLIMIT_CORE, &no_core);
-  for (const auto& [name, value] : options.environment) setenv(name.c_str(), value.c_str(), 1);
   std::vector<char*> argv{const_cast<char*>(options.program.c_str())};
   for (const auto& a : options.arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -323,7 +326,11 @@ std::string PtySession::Dump() const {
 }
 
 PlainRun RunWithoutTerminal(std::chrono::milliseconds deadline) {
-  const std::string dir = MakeRunDirectory(BuiltDataFiles());
+  return RunWithoutTerminal(SessionOptions{}, deadline);
+}
+
+PlainRun RunWithoutTerminal(const SessionOptions& options, std::chrono::milliseconds deadline) {
+  const std::string dir = MakeRunDirectory(options.data_files.value_or(BuiltDataFiles()));
   int out_pipe[2], err_pipe[2];
   if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) Fail("pipe");
   const pid_t pid = fork();
@@ -335,7 +342,7 @@ PlainRun RunWithoutTerminal(std::chrono::milliseconds deadline) {
     dup2(err_pipe[1], STDERR_FILENO);
     close(out_pipe[0]);
     close(err_pipe[0]);
-    ExecProgram(dir, SessionOptions{});
+    ExecProgram(dir, options);
   }
   close(out_pipe[1]);
   close(err_pipe[1]);

@@ -39,9 +39,10 @@ struct SessionOptions {
   // Data files (names) to copy from the build tree into the directory the
   // program starts in; by default all of them.
   std::optional<std::vector<std::string>> data_files;
-  // Command-line arguments after the program's name, and variables set in
-  // its environment besides the terminal's.
+  // Command-line arguments after the program's name.
   std::vector<std::string> arguments;
+  // Environment variables to set; VELTHORIX_DATA, VELTHORIX_RECORD and
+  // NO_COLOR are unset unless given here.
   std::vector<std::pair<std::string, std::string>> environment;
   // Run on the directory once the files are there, before the program
   // starts (to alter a data file, say).
@@ -154,6 +155,8 @@ struct PlainRun {
   std::string out, err;
 };
 PlainRun RunWithoutTerminal(std::chrono::milliseconds deadline = kDeadline);
+PlainRun RunWithoutTerminal(const SessionOptions& options,
+                            std::chrono::milliseconds deadline = kDeadline);
 
 // Text padded with blanks to `width` characters (counting UTF-8).
 std::string Pad(std::string_view utf8, int width);

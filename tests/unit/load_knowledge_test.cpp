@@ -216,7 +216,11 @@ TEST(LoadKnowledge, AFaultyFileEndsTheProgramBeforeAnythingIsShown) {
       h.RunProgram();
       FAIL() << "start-up went on without M.DAT";
     } catch (const os::DeviceError& e) {
-      EXPECT_STREQ(e.what(), "File not found: M.DAT");
+      EXPECT_EQ(e.number(), os::err::FileNotFound);
+      EXPECT_EQ(std::string(e.what()),
+                "data files not found; searched:\n  " +
+                    std::filesystem::canonical(dir.path()).string() +
+                    " (current directory): missing M.DAT");
     }
     EXPECT_TRUE(test::RowsAre(h, 1, {"", ""}));
   }

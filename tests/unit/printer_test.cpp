@@ -68,7 +68,7 @@ TEST_F(Spooler, PageGoesAsOneJobOfLinesAndAFormFeed) {
   }
   EXPECT_TRUE(Read("job").empty()) << "nothing goes before the form feed";
   printer.SendFormFeed();
-  EXPECT_EQ(Read("job"), expected + "\f\n");
+  EXPECT_EQ(Read("job"), expected + "\f");
   EXPECT_EQ(Read("args"), "-t Velthorix help\n");
   EXPECT_EQ(Read("env"), "C\n") << "the spooler's messages are read in the C locale";
 }
@@ -77,7 +77,7 @@ TEST_F(Spooler, CodePage437GoesOutAsUtf8) {
   SpoolerPrinter printer({Recorder()});
   printer.SendLine(std::string("\xC9\xCD\xBB") + '\0' + "\x82t\xE9");
   printer.SendFormFeed();
-  EXPECT_EQ(Read("job"), "╔═╗ étΘ\n\f\n");
+  EXPECT_EQ(Read("job"), "╔═╗ étΘ\n\f");
 }
 
 TEST_F(Spooler, EachPageIsItsOwnJobEvenAfterAFailure) {
@@ -86,7 +86,7 @@ TEST_F(Spooler, EachPageIsItsOwnJobEvenAfterAFailure) {
   Recorder();
   failing.SendLine("second page");
   failing.SendFormFeed();
-  EXPECT_EQ(Read("job"), "second page\n\f\n");
+  EXPECT_EQ(Read("job"), "second page\n\f");
 }
 
 TEST_F(Spooler, FailuresMapToTheErrorNumbersOfThePrinter) {
@@ -163,7 +163,7 @@ TEST_F(Spooler, CommandIsFoundOnThePath) {
   SpoolerPrinter printer;  // the default command, lp
   EXPECT_EQ(PrintError(printer), 0);
   setenv("PATH", old_path.c_str(), 1);
-  EXPECT_EQ(Read("job"), std::string(79, 'x') + "\n\f\n");
+  EXPECT_EQ(Read("job"), std::string(79, 'x') + "\n\f");
 }
 
 }  // namespace
