@@ -103,12 +103,11 @@ void BytesPerAnsweredQuestion(benchmark::State& state) {
     int answered = 0;
     std::size_t bytes = 0;
     while (!vx::e2e::AtDiagnosis(s)) {
-      const std::string before = vx::e2e::Transcript(s);
+      const std::string question = vx::e2e::QuestionOnScreen(s);
       const std::size_t start = s.bytes_received();
       s.Send("n");
       Require(s.WaitUntil([&] {
-                return vx::e2e::Transcript(s) != before &&
-                       (vx::e2e::AtQuestion(s) || vx::e2e::AtDiagnosis(s));
+                return vx::e2e::AtNewQuestion(s, question) || vx::e2e::AtDiagnosis(s);
               }),
               "the next question");
       s.Settle(std::chrono::milliseconds(50));

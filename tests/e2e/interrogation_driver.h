@@ -35,6 +35,30 @@ inline std::string Transcript(const PtySession& s) {
 // A question has been written and its prompt waits for Y, N or ESC.
 inline bool AtQuestion(const PtySession& s) { return LastTranscriptLine(s) == "(y/n)?"; }
 
+// The question the prompt waits under: the row just above "(y/n)?", or ""
+// while that row is still blank (part of a scrolled transcript).
+inline std::string QuestionOnScreen(const PtySession& s) {
+  for (int r = 23; r > 3; --r) {
+    std::string row = s.Row(r);
+    row.erase(row.find_last_not_of(' ') + 1);
+    if (row != "(y/n)?") continue;
+    std::string question = s.Row(r - 1);
+    question.erase(question.find_last_not_of(' ') + 1);
+    return question;
+  }
+  return {};
+}
+
+// A question other than `answered` waits for its answer. Each fact is asked
+// once, so a new question has a new text; comparing texts (not the whole
+// transcript) keeps a screen caught halfway through an update from passing
+// for the next question.
+inline bool AtNewQuestion(const PtySession& s, const std::string& answered) {
+  if (LastTranscriptLine(s) != "(y/n)?") return false;
+  const std::string question = QuestionOnScreen(s);
+  return !question.empty() && question != answered;
+}
+
 // The diagnosis stands with its key prompt.
 inline bool AtDiagnosis(const PtySession& s) {
   return LastTranscriptLine(s).find(">>> Press any key <<<") != std::string::npos;

@@ -71,13 +71,12 @@ TEST(Interrogation, FromNewProfileToTheDiagnosisAndBackToTheProjectMenu) {
   // complaint, which scrolls the transcript. Each answer changes the
   // screen; the next state is a new question or the diagnosis.
   int questions = 0;
-  for (std::string before;;) {
-    ASSERT_TRUE(s.WaitUntil([&] {
-      return Transcript(s) != before && (AtQuestion(s) || AtDiagnosis(s));
-    })) << s.Dump();
+  for (std::string answered;;) {
+    ASSERT_TRUE(s.WaitUntil([&] { return AtNewQuestion(s, answered) || AtDiagnosis(s); }))
+        << s.Dump();
     if (AtDiagnosis(s)) break;
     ASSERT_LT(++questions, 80) << "more questions than the knowledge holds\n" << s.Dump();
-    before = Transcript(s);
+    answered = QuestionOnScreen(s);
     s.Send("n");
   }
   EXPECT_GT(questions, 0);

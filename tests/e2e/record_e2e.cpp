@@ -51,14 +51,6 @@ std::vector<std::string> PlainLines(const std::string& path, int count) {
   return out;
 }
 
-// The question above the waiting prompt.
-std::string QuestionOnScreen(const PtySession& s) {
-  for (int r = 23; r > 3; --r) {
-    if (Trim(s.Row(r)) == "(y/n)?") return Trim(s.Row(r - 1));
-  }
-  return {};
-}
-
 // The diagnosis text under "POSSIBLE DIAGNOSIS:" and its blank line, its
 // wrapped lines joined again.
 std::string DiagnosisOnScreen(const PtySession& s) {
@@ -112,16 +104,15 @@ TEST(Record, OneLinePerInterrogationFieldByFieldInAnOwnerOnlyFile) {
   ASSERT_TRUE(ShowsText(s, "CURRENT SYMPTOMS"));
   s.Send("\r");
   std::vector<std::pair<std::string, bool>> asked;  // as shown, and the answer
-  for (std::string before;;) {
-    ASSERT_TRUE(s.WaitUntil([&] { return Transcript(s) != before && (AtQuestion(s) || AtDiagnosis(s)); }))
-        << s.Dump();
+  for (std::string answered;;) {
+    ASSERT_TRUE(s.WaitUntil([&] { return AtNewQuestion(s, answered) || AtDiagnosis(s); })) << s.Dump();
     // The screen is read only once the whole answer has arrived: a part
     // of a scrolled transcript can look like the next question.
     s.Settle();
     if (AtDiagnosis(s)) break;
     ASSERT_LT(asked.size(), 80u) << s.Dump();
-    before = Transcript(s);
-    asked.emplace_back(QuestionOnScreen(s), false);
+    answered = QuestionOnScreen(s);
+    asked.emplace_back(answered, false);
     s.Send("n");
   }
   // The record is on the disk by the time the key prompt shows.
