@@ -48,7 +48,8 @@ inline constexpr std::array<std::int32_t, kComplaints> kComplaintSymptoms = {
     1 << 5};            // f  sore throat
 // clang-format on
 
-// The last node line a complaint's tree may use.
+// The last line before the next complaint's start line: the compiler lays
+// a complaint's own nodes there first (any node may sit on any line).
 int ComplaintLastLine(int complaint);
 
 }  // namespace vx::interrogation

@@ -1,6 +1,5 @@
 #include "os/system.h"
 
-#include <dirent.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -31,10 +30,6 @@ bool Match(std::string_view p, std::string_view s) {
   return same && Match(p.substr(1), s.substr(1));
 }
 
-struct DirCloser {
-  void operator()(DIR* d) const { closedir(d); }
-};
-
 }  // namespace
 
 bool MatchesFilePattern(std::string_view pattern, std::string_view name) {
@@ -64,17 +59,6 @@ void PosixSystem::ChangeDirectory(const std::string& path) {
     const int e = errno;
     throw DeviceError(e == ENOENT ? err::PathNotFound : ErrorNumberFromErrno(e), path);
   }
-}
-
-bool PosixSystem::AnyFileMatches(std::string_view pattern) {
-  std::unique_ptr<DIR, DirCloser> dir(opendir("."));
-  if (!dir) throw DeviceError(ErrorNumberFromErrno(errno), ".");
-  while (const dirent* entry = readdir(dir.get())) {
-    const std::string_view name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    if (MatchesFilePattern(pattern, name)) return true;
-  }
-  return false;
 }
 
 std::int64_t PosixSystem::FreeHeapBytes() { return os::FreeHeapBytes(); }

@@ -20,10 +20,6 @@ class System {
   virtual std::string CurrentDirectory() = 0;
   // Throws DeviceError (76 for a missing path, 75 for no access).
   virtual void ChangeDirectory(const std::string& path) = 0;
-  // Whether a file in the current directory matches a pattern of the
-  // form NAME.EXT where * stands for any run of characters and ? for one
-  // (letters compared without regard to case).
-  virtual bool AnyFileMatches(std::string_view pattern) = 0;
 
   // Free memory in bytes: for text values, the largest block for tables,
   // and the stack not yet used.
@@ -36,7 +32,9 @@ class System {
   virtual void RunCommandShell() = 0;
 };
 
-// True when `name` matches the file pattern (see AnyFileMatches).
+// True when `name` matches a pattern of the form NAME.EXT where * stands
+// for any run of characters and ? for one (letters compared without
+// regard to case).
 bool MatchesFilePattern(std::string_view pattern, std::string_view name);
 
 class PosixSystem : public System {
@@ -44,7 +42,6 @@ class PosixSystem : public System {
   int Year() override;
   std::string CurrentDirectory() override;
   void ChangeDirectory(const std::string& path) override;
-  bool AnyFileMatches(std::string_view pattern) override;
   std::int64_t FreeHeapBytes() override;
   std::int64_t LargestFreeBlockBytes() override;
   std::int64_t UnusedStackBytes() override;

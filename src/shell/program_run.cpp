@@ -39,7 +39,10 @@ void StartUp(Program& p) {
   p.profile.CurrentUnits = profile::UnitSystem::English;
   RecordProgramDir(p);
   interrogation::LoadKnowledgeBase(p.knowledge.Knowledge, p.shell.DataDir);
-  p.knowledge.KnowledgeEdition = interrogation::KnowledgeEdition(p.shell.DataDir);
+  // Only a record names the edition: without one, start-up reads no file twice.
+  if (!p.knowledge.RecordFile.empty()) {
+    p.knowledge.KnowledgeEdition = interrogation::KnowledgeEdition(p.shell.DataDir);
+  }
   p.help.HelpTopicOffsets = help::kHelpTopicOffsets;
   help::CheckHelpFile(p.help.HelpFile, p.help.HelpTopicOffsets);
   screen::FillBoxChars(p.screen);
