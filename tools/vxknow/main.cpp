@@ -1,7 +1,8 @@
 // vxknow: the knowledge compiler and checker.
 //
 //   vxknow build  <knowledge-dir> <out-dir>   check the sources, write the data files
-//   vxknow check  <knowledge-dir>             check the sources and prove the rules
+//   vxknow check  <knowledge-dir>             check the sources, prove the rules, show
+//                                             what each complaint uses
 //   vxknow check-data <data-dir>              check compiled data files
 //   vxknow show   <data-dir>                  the knowledge in readable form
 //   vxknow paths  <data-dir>                  every path to every diagnosis
@@ -18,6 +19,7 @@
 #include "interrogation/knowledge_edition.h"
 #include "interrogation/load_knowledge.h"
 #include "interrogation/pair_table.h"
+#include "vxknow/budget.h"
 #include "vxknow/compiler.h"
 #include "vxknow/data_files.h"
 #include "vxknow/pair_tuning.h"
@@ -107,6 +109,8 @@ int Compile(const std::string& dir, const std::string* out_dir) {
   }
   if (files && out_dir) WriteDataFiles(*files, *out_dir, diags);
   if (files) {
+    const in::KnowledgeBase kb = Loaded(*files);
+    PrintBudget(std::cout, dir, kb, MeasureBudget(kb));
     std::cout << "vxknow: " << dir << ": texts packed from " << stats.plain_bytes << " to "
               << stats.packed_bytes << " bytes (" << Percent(stats.ratio()) << ")\n";
     std::cout << "vxknow: " << dir << ": " << FreeLines(files->free_lines) << "\n";
