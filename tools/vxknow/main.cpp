@@ -24,18 +24,18 @@
 #include "interrogation/knowledge_edition.h"
 #include "interrogation/load_knowledge.h"
 #include "interrogation/pair_table.h"
-#include "os/text_file.h"
-#include "record/record_file.h"
 #include "vxknow/budget.h"
 #include "vxknow/case_book.h"
 #include "vxknow/case_record.h"
 #include "vxknow/compiler.h"
 #include "vxknow/data_files.h"
-#include "vxknow/fact_names.h"
 #include "vxknow/pair_tuning.h"
+#include "record/record_file.h"
 #include "vxknow/printer.h"
-#include "vxknow/replay.h"
 #include "vxknow/rules.h"
+#include "vxknow/fact_names.h"
+#include "os/text_file.h"
+#include "vxknow/replay.h"
 
 namespace {
 
