@@ -28,7 +28,8 @@ void BM_RecordDurableAppend(benchmark::State& state) {
   const std::string line = record::ToJsonLine(FixtureSession());
   const auto path = std::filesystem::temp_directory_path() / "vx-bench-record.jsonl";
   std::filesystem::remove(path);
-  for (auto _ : state) os::AppendRecord(path.string(), line);
+  const auto record = os::RecordAppender::Open(path.string());
+  for (auto _ : state) record->Append(line);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * line.size()));
   std::filesystem::remove(path);
 }

@@ -202,6 +202,8 @@ void PtySession::Signal(int signal_number) {
   if (kill(pid_, signal_number) != 0) Fail("kill");
 }
 
+void PtySession::Scribble(std::string_view bytes) { vterm_input_write(vt_, bytes.data(), bytes.size()); }
+
 void PtySession::CloseTerminal() {
   close(master_);
   master_ = -1;
