@@ -25,6 +25,8 @@
 #include "vxknow/printer.h"
 #include "vxknow/rules.h"
 #include "vxknow/fact_names.h"
+#include "interrogation/session_keeping.h"
+#include "os/error_output.h"
 #include "os/text_file.h"
 #include "vxknow/replay.h"
 
@@ -160,15 +162,20 @@ int Pairs(const std::string& dir) {
 int Replay(const std::string& record_file, const std::string& data_dir) {
   in::KnowledgeBase kb;
   if (!LoadChecked(data_dir, kb)) return 2;
-  vx::record::RecordFile file;
+  ReplayCounts c;
+  std::size_t number = 0;
   try {
-    file = vx::record::ReadRecordFile(record_file);
-  } catch (const std::runtime_error& e) {
-    std::cerr << "vxknow: " << e.what() << '\n';
+    vx::record::ReadRecords(
+        record_file,
+        [&](vx::record::SessionRecord&& r) { ReplaySession(std::cout, ++number, std::move(r), kb, c); },
+        [](const std::string& problem) {
+          std::cerr << "vxknow: " << vx::os::ShowControlBytes(problem) << '\n';
+        },
+        vx::interrogation::RecordedComplaintProblem);
+  } catch (const vx::record::RecordFileUnreadable& e) {
+    std::cerr << "vxknow: " << vx::os::ShowControlBytes(e.what()) << '\n';
     return 2;
   }
-  for (const auto& problem : file.problems) std::cerr << "vxknow: " << problem << '\n';
-  const ReplayCounts c = ReplaySessions(std::cout, file.sessions, kb);
   std::cout << "vxknow: " << c.replayed << " sessions replayed against edition "
             << in::KnowledgeEdition(data_dir).substr(0, 16) << " (" << c.cancelled
             << " cancelled ones have no ending to compare): " << c.changed
