@@ -44,11 +44,9 @@ void StartUp(Program& p) {
   if (!p.knowledge.RecordFile.empty()) {
     p.knowledge.Record = os::RecordAppender::Open(p.knowledge.RecordFile);
   }
-  interrogation::LoadKnowledgeBase(p.knowledge.Knowledge, p.shell.DataDir);
-  // Only a record names the edition: without one, start-up reads no file twice.
-  if (!p.knowledge.RecordFile.empty()) {
-    p.knowledge.KnowledgeEdition = interrogation::KnowledgeEdition(p.shell.DataDir);
-  }
+  // The edition is the digest of the very bytes loaded: no file is read twice.
+  p.knowledge.KnowledgeEdition =
+      interrogation::LoadKnowledgeBase(p.knowledge.Knowledge, p.shell.DataDir);
   p.help.HelpTopicOffsets = help::kHelpTopicOffsets;
   help::CheckHelpFile(p.help.HelpFile, p.help.HelpTopicOffsets);
   screen::FillBoxChars(p.screen);
