@@ -116,12 +116,34 @@ TEST(KnowledgeRules, ABrokenRuleShowsAPathThatBreaksIt) {
   Diagnostics diags;
   Prove("in \"Anxiety\": danger URGENT: tremor\n", diags);
   ASSERT_THAT(Errors(diags), ::testing::SizeIs(1));
-  EXPECT_EQ(Errors(diags)[0],
-            "rules.txt:1: rule broken (tremor => URGENT) in \"Anxiety\" for a female aged 0-13:\n"
+  // One summary per rule: how many paths break it, then the first few.
+  EXPECT_THAT(Errors(diags)[0], ::testing::StartsWith(
+            "rules.txt:1: rule broken (tremor => URGENT) on "));
+  EXPECT_THAT(Errors(diags)[0], ::testing::HasSubstr(
+            " paths, the first 3:\n"
+            "  in \"Anxiety\" for a female aged 0-13:\n"
             "    [94] Has the subject sudden attacks of intense fear?  no\n"
             "    [95] Does the subject feel the heart racing or pounding?  yes\n"
             "    [96] Are the subject's hands shaking?  yes\n"
-            "    => Overactive thyroid gland. See a doctor for a blood test.");
+            "    => Overactive thyroid gland. See a doctor for a blood test.\n"
+            "  in \"Anxiety\" for a "));
+  const std::string e = Errors(diags)[0];
+  std::size_t shown = 0;
+  for (std::size_t at = e.find("\n  in "); at != std::string::npos; at = e.find("\n  in ", at + 1)) ++shown;
+  EXPECT_EQ(shown, 3u) << e;
+}
+
+// Conditions nest to a fixed depth: a line of 50,000 'not's, or as many
+// parentheses, is a message naming the line, not a stack overflow.
+TEST(KnowledgeRules, DeepNestingIsRefusedByLine) {
+  std::string nots, parens;
+  for (int i = 0; i < 50000; ++i) nots += "not ";
+  for (int i = 0; i < 50000; ++i) parens += "(";
+  for (const std::string& condition : {nots + "tremor", parens + "tremor"}) {
+    Diagnostics diags;
+    Parse("# deep\nin \"Anxiety\": when " + condition + " => URGENT\n", diags);
+    EXPECT_THAT(Errors(diags), ::testing::ElementsAre("rules.txt:2: the condition is nested more than 64 deep"));
+  }
 }
 
 // A question the path never asks may have either answer: a rule on it

@@ -18,6 +18,7 @@
 #include "interrogation/knowledge_edition.h"
 #include "interrogation/load_knowledge.h"
 #include "interrogation/pair_table.h"
+#include "vxknow/command_help.h"
 #include "vxknow/compiler.h"
 #include "vxknow/data_files.h"
 #include "vxknow/pair_tuning.h"
@@ -35,15 +36,7 @@ namespace {
 using namespace vx::tools;
 namespace in = vx::interrogation;
 
-constexpr const char* kUsage =
-    "usage: vxknow build <knowledge-dir> <out-dir>\n"
-    "       vxknow check <knowledge-dir>\n"
-    "       vxknow check-data <data-dir>\n"
-    "       vxknow show <data-dir>\n"
-    "       vxknow paths <data-dir>\n"
-    "       vxknow dot <data-dir> <complaint index or name>\n"
-    "       vxknow pairs <knowledge-dir>\n"
-    "       vxknow replay <record-file> <data-dir>\n";
+const std::string kUsage = UsageText();
 
 int Finish(const Diagnostics& diags) {
   Print(std::cerr, diags);
@@ -86,6 +79,13 @@ in::KnowledgeBase Loaded(const DataFiles& files) {
 }
 
 int Compile(const std::string& dir, const std::string* out_dir) {
+  if (HoldsCompiledDataOnly(dir)) {
+    std::cerr << "vxknow: " << vx::os::ShowControlBytes(dir)
+              << " holds compiled data files, not knowledge sources; check them with: "
+                 "vxknow check-data "
+              << vx::os::ShowControlBytes(dir) << "\n";
+    return 1;
+  }
   Diagnostics diags;
   const Sources src = ParseSources(ReadSourceSet(dir, diags), diags);
   PackingStats stats;
@@ -194,6 +194,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string& command = args[0];
+  if (args.size() == 1 && (command == "--help" || command == "-h")) {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (args.size() == 1 && command == "--version") {
+    std::cout << VersionText();
+    return 0;
+  }
   if (command == "build" && want(2)) return Compile(args[1], &args[2]);
   if (command == "check" && want(1)) return Compile(args[1], nullptr);
   if (command == "check-data" && want(1)) return CheckData(args[1]);
