@@ -211,16 +211,19 @@ int main(int argc, char** argv) {
       (command == "dot" && want(2))) {
     in::KnowledgeBase kb;
     if (!LoadChecked(args[1], kb)) return 1;
-    if (command == "show") PrintKnowledge(std::cout, kb);
-    if (command == "paths") PrintPaths(std::cout, kb);
+    // Texts from the data files are printed with their controls shown.
+    std::ostringstream printed;
+    if (command == "show") PrintKnowledge(printed, kb);
+    if (command == "paths") PrintPaths(printed, kb);
     if (command == "dot") {
       const auto c = FindComplaint(kb, args[2]);
       if (!c) {
-        std::cerr << "vxknow: no complaint \"" << args[2] << "\"\n";
+        std::cerr << "vxknow: no complaint \"" << vx::os::ShowControlBytes(args[2]) << "\"\n";
         return 2;
       }
-      PrintDot(std::cout, kb, *c);
+      PrintDot(printed, kb, *c);
     }
+    std::cout << vx::os::ShowControlBytesByLine(printed.str());
     return 0;
   }
   std::cerr << kUsage;
