@@ -8,6 +8,7 @@
 
 #include "os/record_append.h"
 #include "record/record_file.h"
+#include "record/report_page.h"
 #include "record/session_record.h"
 
 namespace {
@@ -28,10 +29,19 @@ void BM_RecordDurableAppend(benchmark::State& state) {
   const std::string line = record::ToJsonLine(FixtureSession());
   const auto path = std::filesystem::temp_directory_path() / "vx-bench-record.jsonl";
   std::filesystem::remove(path);
-  for (auto _ : state) os::AppendRecord(path.string(), line);
+  const auto record = os::RecordAppender::Open(path.string());
+  for (auto _ : state) record->Append(line);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * line.size()));
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_RecordDurableAppend)->Unit(benchmark::kMillisecond);
+
+// One word of 2 MB (a hostile record's name, say) wrapped to a page.
+void BM_WrapTwoMegabyteWord(benchmark::State& state) {
+  const std::string word(std::size_t{2} << 20, 'x');
+  for (auto _ : state) benchmark::DoNotOptimize(record::WrapWords(word, 80));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * word.size()));
+}
+BENCHMARK(BM_WrapTwoMegabyteWord)->Unit(benchmark::kMillisecond);
 
 }  // namespace

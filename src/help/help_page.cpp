@@ -1,6 +1,8 @@
 #include "help/help_page.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "os/device_error.h"
 
@@ -28,7 +30,10 @@ int LeadingNumber(std::string_view s) {
     for (++i; i < s.size() && IsDigit(s[i]); ++i, scale /= 10) value += (s[i] - '0') * scale;
   }
   const double rounded = std::nearbyint(value);  // the default mode: halves to even
-  return static_cast<int>(negative ? -rounded : rounded);
+  // Up to ten digits are kept, more than an int holds: the number is held
+  // to the int's range before it becomes one.
+  const double bounded = std::min(rounded, static_cast<double>(std::numeric_limits<int>::max()));
+  return static_cast<int>(negative ? -bounded : bounded);
 }
 
 // Characters first..first+count-1 (1-based) of a line, as far as it goes.

@@ -76,8 +76,9 @@ bool TakeComplaintAndChecklists(screen::Screen& s, KnowledgeState& ks,
   return true;
 }
 
-// The record goes to the disk before the interrogation shows its end; one
-// that cannot be written is reported once that end has been seen.
+// The record goes to the disk before the interrogation asks for the key
+// that leaves its end; one that cannot be written is reported once that
+// end has been seen.
 int KeepSessionRecord(const KnowledgeState& ks, const profile::ProfileState& ps,
                       const SessionProgress& session) {
   return KeepRecord(ks, DescribeSession(ks, ps, session));
@@ -110,8 +111,8 @@ void Interrogate(screen::Screen& s, KnowledgeState& ks, profile::ProfileState& p
   int unkept = 0;
   switch (result.end) {
     case WalkEnd::Leaf:
-      unkept = KeepSessionRecord(ks, ps, session);
-      ShowDiagnosis(s, ks.Knowledge, result.line);
+      ShowDiagnosis(s, ks.Knowledge, result.line,
+                    [&] { unkept = KeepSessionRecord(ks, ps, session); });
       break;
     case WalkEnd::Cancelled:
       unkept = KeepSessionRecord(ks, ps, session);

@@ -1,31 +1,14 @@
 #include "interrogation/knowledge_edition.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #define XXH_INLINE_ALL  // the hash is compiled in: no library to load
 #include <xxhash.h>
 
 #include "os/data_dir.h"
-#include "os/device_error.h"
+#include "os/data_file_open.h"
 
 namespace vx::interrogation {
-
-namespace {
-
-constexpr std::array<const char*, 4> kFiles = {"HW.TBL", "Q.DAT", "A.DAT", "M.DAT"};
-
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw os::DeviceError(os::ErrorNumberFromErrno(errno), path);
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw os::DeviceError(os::err::DeviceIO, path);
-  return bytes;
-}
-
-}  // namespace
 
 std::string KnowledgeEditionOf(const std::array<std::string, 4>& contents) {
   XXH3_state_t state;
@@ -45,8 +28,8 @@ std::string KnowledgeEditionOf(const std::array<std::string, 4>& contents) {
 
 std::string KnowledgeEdition(const std::string& data_dir) {
   std::array<std::string, 4> contents;
-  for (std::size_t i = 0; i < kFiles.size(); ++i) {
-    contents[i] = ReadWhole(os::DataFilePath(data_dir, kFiles[i]));
+  for (std::size_t i = 0; i < kEditionFiles.size(); ++i) {
+    contents[i] = os::ReadDataFile(os::DataFilePath(data_dir, kEditionFiles[i]));
   }
   return KnowledgeEditionOf(contents);
 }

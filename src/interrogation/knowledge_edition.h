@@ -9,8 +9,13 @@
 
 namespace vx::interrogation {
 
+// The files of an edition, in the order they are digested.
+inline constexpr std::array<const char*, 4> kEditionFiles = {"HW.TBL", "Q.DAT", "A.DAT", "M.DAT"};
+
 // The edition of the knowledge files in `data_dir`: 12 lower-case
-// hexadecimal digits. Raises DeviceError naming a file that cannot be read.
+// hexadecimal digits. Each file is read through the data files' checked
+// read (a regular file of at most 1 MiB); raises DeviceError naming a file
+// that cannot be read or is refused.
 std::string KnowledgeEdition(const std::string& data_dir);
 
 // The edition of the four files' contents, in the order HW.TBL, Q.DAT,

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "interrogation/knowledge_base.h"
+#include "os/record_append.h"
 
 namespace vx::interrogation {
 
@@ -14,6 +16,8 @@ struct KnowledgeState {
   std::array<int, 190> AnswerTable{};
   // The file each interrogation's record is appended to; "" keeps none.
   std::string RecordFile;
+  // That file, opened once at start-up (none when no record is kept).
+  std::shared_ptr<os::RecordAppender> Record;
   // The digest of the data files loaded at start-up (knowledge_edition.h).
   std::string KnowledgeEdition;
 };

@@ -5,9 +5,11 @@
 
 #include "interrogation/built_in_lists.h"
 #include "interrogation/height_weight_table.h"
+#include "interrogation/knowledge_edition.h"
 #include "interrogation/node_graph.h"
 #include "interrogation/pair_table.h"
 #include "os/data_dir.h"
+#include "os/data_file_open.h"
 #include "os/device_error.h"
 
 namespace vx::interrogation {
@@ -150,13 +152,20 @@ std::vector<NodeFault> FindNodeFaults(const KnowledgeBase& kb) {
   return faults;
 }
 
-void LoadKnowledgeBase(KnowledgeBase& kb, const std::string& data_dir) {
-  ReadKnowledgeFiles(kb, [&data_dir](const std::string& name) {
-    return os::TextFile::Open(os::DataFilePath(data_dir, name));
+std::string LoadKnowledgeBase(KnowledgeBase& kb, const std::string& data_dir) {
+  std::array<std::string, kEditionFiles.size()> contents;
+  ReadKnowledgeFiles(kb, [&](const std::string& name) {
+    const std::string path = os::DataFilePath(data_dir, name);
+    std::string bytes = os::ReadDataFile(path);
+    for (std::size_t i = 0; i < kEditionFiles.size(); ++i) {
+      if (name == kEditionFiles[i]) contents[i] = bytes;
+    }
+    return os::TextFile::FromBytes(path, std::move(bytes));
   });
   FillBuiltInLists(kb);
   const auto faults = FindNodeFaults(kb);
   if (!faults.empty()) DataFault("M.DAT", faults.front().line, faults.front().message);
+  return KnowledgeEditionOf(contents);
 }
 
 }  // namespace vx::interrogation

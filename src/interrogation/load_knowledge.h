@@ -15,7 +15,9 @@ namespace vx::interrogation {
 // program: it raises a DeviceError naming the file and, where it applies,
 // the line ("Input past end of file: Q.DAT (line 52)").
 // The files are read from `data_dir`, "" being the current directory.
-void LoadKnowledgeBase(KnowledgeBase& kb, const std::string& data_dir = {});
+// Each file is read once, through the checked read of the data files;
+// returns the knowledge edition of the bytes read.
+std::string LoadKnowledgeBase(KnowledgeBase& kb, const std::string& data_dir = {});
 
 // Opens a data file by its bare name.
 using FileOpener = std::function<os::TextFile(const std::string& name)>;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "interrogation/built_in_lists.h"
 #include "interrogation/facts.h"
 #include "interrogation/text_expansion.h"
 #include "os/device_error.h"
@@ -101,10 +102,18 @@ record::SessionRecord DescribeSession(const KnowledgeState& ks, const profile::P
   return r;
 }
 
+std::string RecordedComplaintProblem(const record::SessionRecord& r) {
+  if (!r.complaint) return {};
+  const int index = r.complaint->index;
+  const std::string name = Cp437TextToUtf8(std::string(kComplaintNames[static_cast<std::size_t>(index)]));
+  if (name == r.complaint->text) return {};
+  return "complaint " + std::to_string(index) + " is \"" + name + "\", not \"" + r.complaint->text + "\"";
+}
+
 int KeepRecord(const KnowledgeState& ks, const record::SessionRecord& r) {
-  if (ks.RecordFile.empty()) return 0;
+  if (!ks.Record) return 0;
   try {
-    os::AppendRecord(ks.RecordFile, record::ToJsonLine(r));
+    ks.Record->Append(record::ToJsonLine(r));
   } catch (const os::DeviceError& e) {
     return e.number();
   }

@@ -29,6 +29,10 @@ record::SessionRecord DescribeSession(const KnowledgeState& ks, const profile::P
 // of a record that could not be written, else 0.
 int KeepRecord(const KnowledgeState& ks, const record::SessionRecord& r);
 
+// What is wrong with a recorded complaint whose index does not name the
+// complaint of that row ("" when it agrees, or when none was chosen).
+std::string RecordedComplaintProblem(const record::SessionRecord& r);
+
 // Raised once an interrogation has ended whose record could not be
 // written: the error trap reports it, armed or not, and the program goes on.
 class RecordNotWritten : public std::runtime_error {

@@ -8,6 +8,7 @@
 #include "interrogation/text_expansion.h"
 #include "screen/menu_box.h"
 #include "terminal/console.h"
+#include "terminal/keyboard.h"
 #include "terminal/keys.h"
 
 namespace vx::interrogation {
@@ -76,11 +77,17 @@ WalkResult WalkTree(screen::Screen& s, KnowledgeState& ks, int start) {
   });
 }
 
-void ShowDiagnosis(screen::Screen& s, const KnowledgeBase& kb, int line) {
+void ShowDiagnosis(screen::Screen& s, const KnowledgeBase& kb, int line,
+                   const std::function<void()>& before_prompt) {
   s.console.WriteLine();
   s.console.WriteLine("POSSIBLE DIAGNOSIS:");
   ShowText(s, kb, kb.DiagnosisLines[DiagnosisOf(kb, line)]);
   s.console.WriteLine();
+  // Seen means kept: the diagnosis is on the terminal before its record
+  // is written, and the prompt only after the record is on the disk.
+  s.keyboard.ShowScreen();
+  before_prompt();
+  s.keyboard.DiscardTypeahead();
   s.console.Write(std::string(28, ' '));
   screen::ReverseVideo(s);
   s.console.Write(" >>> Press any key <<< ");

@@ -47,7 +47,10 @@ int FactOf(const KnowledgeBase& kb, int line);
 int DiagnosisOf(const KnowledgeBase& kb, int leaf_line);
 
 // Writes "POSSIBLE DIAGNOSIS:" and the diagnosis that the leaf at `line`
-// names, then the key prompt, and waits for a key.
-void ShowDiagnosis(screen::Screen& s, const KnowledgeBase& kb, int line);
+// names and shows them; then runs `before_prompt` (keeping the record),
+// drops the keys typed ahead, so that none dismisses a diagnosis nobody
+// has seen, writes the key prompt and waits for a key.
+void ShowDiagnosis(screen::Screen& s, const KnowledgeBase& kb, int line,
+                   const std::function<void()>& before_prompt);
 
 }  // namespace vx::interrogation

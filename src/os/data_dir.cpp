@@ -53,15 +53,16 @@ DataDirSources DataDirSourcesOfProcess(std::optional<std::string> option) {
 std::vector<DataDirCandidate> DataDirCandidates(const DataDirSources& sources,
                                                 const std::string& start_dir) {
   std::vector<DataDirCandidate> out;
-  auto add = [&](const std::optional<std::string>& dir, const char* source) {
+  auto add = [&](const std::optional<std::string>& dir, const char* source, bool explicit_choice) {
     if (!dir) return;
     const fs::path path = fs::path(start_dir) / *dir;  // an absolute dir stays as it is
-    out.push_back({path.lexically_normal().string(), source});
+    out.push_back({path.lexically_normal().string(), source, explicit_choice});
   };
-  add(sources.option, "--data-dir");
-  add(sources.environment, "VELTHORIX_DATA");
-  add(start_dir, "current directory");
-  add(sources.installed, "installed");
+  add(sources.option, "--data-dir", true);
+  // The option, when given, is the choice; the variable is the next one.
+  if (!sources.option) add(sources.environment, "VELTHORIX_DATA", true);
+  add(start_dir, "current directory", false);
+  add(sources.installed, "installed", false);
   return out;
 }
 
@@ -97,7 +98,11 @@ std::string FindDataDir(const std::vector<DataDirCandidate>& candidates) {
     std::error_code error;
     const std::string why =
         fs::is_directory(c.directory, error) ? "missing " + Joined(missing) : "no such directory";
-    report += "\n  " + c.directory + " (" + c.source + "): " + why;
+    const std::string place = c.directory + " (" + c.source + "): " + why;
+    // A directory named on purpose is the one meant: falling through to
+    // another would show an author the old edition in place of the new.
+    if (c.explicit_choice) throw DeviceError(err::FileNotFound, {}, {}, "data files not found in " + place);
+    report += "\n  " + place;
   }
   throw DeviceError(err::FileNotFound, {}, {}, report);
 }

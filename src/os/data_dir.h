@@ -1,8 +1,10 @@
-// Where the program's data files lie. The data directory is the first of
-// these that holds them: the --data-dir option, the VELTHORIX_DATA
-// environment variable, the directory the program was started in, and
-// share/velthorix beside the installed executable (<exe>/../share/velthorix),
-// so that the program finds its files under whatever prefix it is installed.
+// Where the program's data files lie. A directory chosen with the
+// --data-dir option (else with the VELTHORIX_DATA environment variable)
+// must hold them all. Without such a choice, the data directory is the
+// first of these that holds them: the directory the program was started
+// in, and share/velthorix beside the installed executable
+// (<exe>/../share/velthorix), so that the program finds its files under
+// whatever prefix it is installed.
 #pragma once
 
 #include <optional>
@@ -26,6 +28,9 @@ DataDirSources DataDirSourcesOfProcess(std::optional<std::string> option);
 struct DataDirCandidate {
   std::string directory;  // absolute
   std::string source;     // how it was found, for the report
+  // Named with --data-dir or VELTHORIX_DATA: it must hold the files, or
+  // the search ends there.
+  bool explicit_choice = false;
 };
 
 // The directories to search, in order; relative ones are taken from
@@ -38,9 +43,11 @@ std::vector<DataDirCandidate> DataDirCandidates(const DataDirSources& sources,
 // Empty when the directory holds them all.
 std::vector<std::string> MissingDataFiles(const std::string& directory);
 
-// The first candidate that holds the data files. When none does, raises
-// DeviceError 53 whose text names every directory searched and the files
-// missing from each.
+// The first candidate that holds the data files. A directory chosen with
+// --data-dir or VELTHORIX_DATA that lacks any raises DeviceError 53 naming
+// it and the files it lacks; the search goes no further. When no
+// candidate holds them, the text names every directory searched and the
+// files missing from each.
 std::string FindDataDir(const std::vector<DataDirCandidate>& candidates);
 
 // The path of a data file: `name` in `data_dir`, or the bare name (the

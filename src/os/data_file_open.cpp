@@ -22,6 +22,22 @@ void ThrowDataFileTooLarge(const std::string& name) {
   throw DeviceError(err::DeviceIO, name, {}, "File larger than 1 MiB");
 }
 
+std::string ReadDataFile(const std::string& name) {
+  const UniqueFd fd = OpenDataFile(name);
+  std::string bytes;
+  char buffer[16384];
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw DeviceError(ErrorNumberFromErrno(errno), name);
+    if (n == 0) return bytes;
+    // The size was checked on opening; a file that grows past it since
+    // is refused all the same.
+    if (bytes.size() + static_cast<std::size_t>(n) > kDataFileLimit) ThrowDataFileTooLarge(name);
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
 UniqueFd OpenDataFile(const std::string& name) {
   if (name.empty()) throw DeviceError(err::BadFileName, name);
   // O_NONBLOCK: opening a FIFO with no writer, or a device, must not wait.

@@ -19,6 +19,11 @@ inline constexpr std::size_t kDataFileLimit = std::size_t{1} << 20;
 // file over the limit.
 UniqueFd OpenDataFile(const std::string& name);
 
+// The whole of a data file, opened as OpenDataFile does: the one checked
+// read that start-up, the knowledge edition and --version share. Raises
+// DeviceError as OpenDataFile does, and 57 for a read error.
+std::string ReadDataFile(const std::string& name);
+
 // The error for a file found to hold more than kDataFileLimit bytes.
 [[noreturn]] void ThrowDataFileTooLarge(const std::string& name);
 

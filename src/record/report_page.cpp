@@ -1,7 +1,6 @@
 #include "record/report_page.h"
 
 #include <algorithm>
-#include <sstream>
 
 namespace vx::record {
 
@@ -68,24 +67,49 @@ std::string DateOf(const std::string& iso) {
 }  // namespace
 
 std::vector<std::string> WrapWords(std::string_view text, int width) {
+  // One pass over the text: every byte is looked at a bounded number of
+  // times, so a word of megabytes costs no more than as many short ones.
+  width = std::max(width, 1);
+  const auto blank = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+  };
   std::vector<std::string> lines;
   std::string line;
-  std::istringstream words{std::string(text)};
-  for (std::string word; words >> word;) {
-    while (Columns(word) > width) {  // a word that fits no line is cut
-      if (!line.empty()) lines.push_back(std::move(line)), line.clear();
-      const std::size_t cut = BytesOf(word, width);
-      lines.push_back(word.substr(0, cut));
-      word.erase(0, cut);
+  int line_columns = 0;
+  const auto end_line = [&] {
+    if (!line.empty()) lines.push_back(std::move(line));
+    line.clear();
+    line_columns = 0;
+  };
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && blank(text[i])) ++i;
+    const std::size_t start = i;
+    int columns = 0;
+    for (; i < text.size() && !blank(text[i]); ++i) {
+      if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++columns;
+    }
+    std::string_view word = text.substr(start, i - start);
+    if (word.empty()) break;
+    if (columns > width) {  // a word that fits no line is cut
+      end_line();
+      while (columns > width) {
+        const std::size_t cut = BytesOf(word, width);
+        lines.emplace_back(word.substr(0, cut));
+        word.remove_prefix(cut);
+        columns -= width;
+      }
     }
     if (word.empty()) continue;
-    if (!line.empty() && Columns(line) + 1 + Columns(word) > width) {
-      lines.push_back(std::move(line));
-      line.clear();
+    if (!line.empty() && line_columns + 1 + columns > width) end_line();
+    if (!line.empty()) {
+      line += ' ';
+      ++line_columns;
     }
-    line += (line.empty() ? "" : " ") + word;
+    line += word;
+    line_columns += columns;
   }
-  if (!line.empty()) lines.push_back(std::move(line));
+  end_line();
   return lines;
 }
 

@@ -1,6 +1,7 @@
 #include "record/session_record.h"
 
 #include <array>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 namespace vx::record {
@@ -20,14 +21,55 @@ Json Items(const std::vector<TickedItem>& items) {
   return out;
 }
 
-std::vector<TickedItem> ItemsFrom(const Json& j) {
+// The field `name` of object `j`; `path` names it in a message.
+const Json& Field(const Json& j, const std::string& path, const char* name) {
+  const std::string full = path.empty() ? name : path + "." + name;
+  if (!j.is_object()) throw BadRecord((path.empty() ? "the line" : path) + " is not an object");
+  const auto it = j.find(name);
+  if (it == j.end()) throw BadRecord(full + " is missing");
+  return *it;
+}
+
+std::string TextField(const Json& j, const std::string& path, const char* name) {
+  const Json& v = Field(j, path, name);
+  if (!v.is_string()) throw BadRecord((path.empty() ? "" : path + ".") + name + " is not a text");
+  return v.get<std::string>();
+}
+
+// A whole number from `low` to `high`; anything else (a fraction, 1e300,
+// a number past the range) is the record's fault, never a conversion's.
+int WholeField(const Json& j, const std::string& path, const char* name, int low, int high) {
+  const Json& v = Field(j, path, name);
+  const std::string full = (path.empty() ? "" : path + ".") + name;
+  if (!v.is_number_integer()) throw BadRecord(full + " is not a whole number");
+  bool in_range;
+  if (v.is_number_unsigned()) {
+    const auto u = v.get<std::uint64_t>();
+    in_range = u <= static_cast<std::uint64_t>(high) && static_cast<std::int64_t>(u) >= low;
+  } else {
+    const auto i = v.get<std::int64_t>();
+    in_range = i >= low && i <= high;
+  }
+  if (!in_range) {
+    throw BadRecord(full + " is not " + std::to_string(low) + "-" + std::to_string(high));
+  }
+  return static_cast<int>(v.get<std::int64_t>());
+}
+
+const Json& ArrayField(const Json& j, const std::string& path, const char* name) {
+  const Json& v = Field(j, path, name);
+  if (!v.is_array()) throw BadRecord(path + "." + name + " is not a list");
+  return v;
+}
+
+std::vector<TickedItem> ItemsFrom(const Json& j, const char* name) {
   std::vector<TickedItem> out;
-  for (const auto& i : j) {
-    const auto letter = i.at("item").get<std::string>();
+  for (const auto& i : ArrayField(j, "", name)) {
+    const auto letter = TextField(i, name, "item");
     if (letter.size() != 1 || letter[0] < 'a' || letter[0] > 'x') {
-      throw BadRecord("item \"" + letter + "\" is not a checklist letter");
+      throw BadRecord(std::string(name) + ".item \"" + letter + "\" is not a checklist letter");
     }
-    out.push_back({letter[0], i.at("text").get<std::string>()});
+    out.push_back({letter[0], TextField(i, name, "text")});
   }
   return out;
 }
@@ -74,55 +116,53 @@ std::string ToJsonLine(const SessionRecord& r) {
 }
 
 SessionRecord FromJsonLine(std::string_view line) {
-  try {
-    const Json j = Json::parse(line);
-    SessionRecord r;
-    r.date = j.at("date").get<std::string>();
-    const Json& s = j.at("subject");
-    r.subject = {s.at("name").get<std::string>(),
-                 s.at("birth_year").get<int>(),
-                 s.at("age").get<int>(),
-                 s.at("sex").get<std::string>(),
-                 s.at("height").at("value").get<int>(),
-                 s.at("height").at("unit").get<std::string>(),
-                 s.at("weight").at("value").get<int>(),
-                 s.at("weight").at("unit").get<std::string>(),
-                 s.at("height_inches").get<int>(),
-                 s.at("weight_pounds").get<int>()};
-    const Json& c = j.at("complaint");
-    if (!c.is_null()) r.complaint = Complaint{c.at("index").get<int>(), c.at("text").get<std::string>()};
-    if (r.complaint && (r.complaint->index < 0 || r.complaint->index > 10)) {
-      throw BadRecord("complaint index " + std::to_string(r.complaint->index) + " is not 0-10");
-    }
-    r.history = ItemsFrom(j.at("history"));
-    r.symptoms = ItemsFrom(j.at("symptoms"));
-    for (const auto& q : j.at("questions")) {
-      const auto answer = q.at("answer").get<std::string>();
-      if (answer != "yes" && answer != "no") throw BadRecord("answer \"" + answer + "\" is not yes or no");
-      r.questions.push_back({q.at("fact").get<int>(), q.at("text").get<std::string>(), answer == "yes"});
-    }
-    if (j.contains("diagnosis")) {
-      const Json& d = j.at("diagnosis");
-      r.diagnosis = Diagnosis{d.at("number").get<int>(), d.at("text").get<std::string>(),
-                              d.at("urgency").get<std::string>()};
-    }
-    if (j.contains("cancelled")) {
-      const Json& x = j.at("cancelled");
-      r.cancelled = Cancel{x.at("at").get<std::string>(), 0, {}};
-      // Only a question left unanswered is named by its fact and text.
-      if (r.cancelled->at == "question") {
-        r.cancelled->fact = x.at("fact").get<int>();
-        r.cancelled->text = x.at("text").get<std::string>();
-      }
-    }
-    if (r.diagnosis.has_value() == r.cancelled.has_value()) {
-      throw BadRecord("a record ends either at a diagnosis or cancelled");
-    }
-    r.edition = j.at("edition").get<std::string>();
-    return r;
-  } catch (const Json::exception& e) {
-    throw BadRecord(e.what());
+  const Json j = Json::parse(line, nullptr, /*allow_exceptions=*/false);
+  if (j.is_discarded()) throw BadRecord("not JSON");
+  SessionRecord r;
+  r.date = TextField(j, "", "date");
+  const Json& s = Field(j, "", "subject");
+  r.subject = {TextField(s, "subject", "name"),
+               WholeField(s, "subject", "birth_year", 0, 9999),
+               WholeField(s, "subject", "age", 0, 999),
+               TextField(s, "subject", "sex"),
+               WholeField(Field(s, "subject", "height"), "subject.height", "value", 0, 99999),
+               TextField(Field(s, "subject", "height"), "subject.height", "unit"),
+               WholeField(Field(s, "subject", "weight"), "subject.weight", "value", 0, 99999),
+               TextField(Field(s, "subject", "weight"), "subject.weight", "unit"),
+               WholeField(s, "subject", "height_inches", 0, 99999),
+               WholeField(s, "subject", "weight_pounds", 0, 99999)};
+  const Json& c = Field(j, "", "complaint");
+  if (!c.is_null()) {
+    r.complaint = Complaint{WholeField(c, "complaint", "index", 0, 10),
+                            TextField(c, "complaint", "text")};
   }
+  r.history = ItemsFrom(j, "history");
+  r.symptoms = ItemsFrom(j, "symptoms");
+  for (const auto& q : ArrayField(j, "", "questions")) {
+    const auto answer = TextField(q, "questions", "answer");
+    if (answer != "yes" && answer != "no") throw BadRecord("answer \"" + answer + "\" is not yes or no");
+    r.questions.push_back({WholeField(q, "questions", "fact", 1, 189), TextField(q, "questions", "text"),
+                           answer == "yes"});
+  }
+  if (j.contains("diagnosis")) {
+    const Json& d = j.at("diagnosis");
+    r.diagnosis = Diagnosis{WholeField(d, "diagnosis", "number", 1, 9999),
+                            TextField(d, "diagnosis", "text"), TextField(d, "diagnosis", "urgency")};
+  }
+  if (j.contains("cancelled")) {
+    const Json& x = j.at("cancelled");
+    r.cancelled = Cancel{TextField(x, "cancelled", "at"), 0, {}};
+    // Only a question left unanswered is named by its fact and text.
+    if (r.cancelled->at == "question") {
+      r.cancelled->fact = WholeField(x, "cancelled", "fact", 1, 189);
+      r.cancelled->text = TextField(x, "cancelled", "text");
+    }
+  }
+  if (r.diagnosis.has_value() == r.cancelled.has_value()) {
+    throw BadRecord("a record ends either at a diagnosis or cancelled");
+  }
+  r.edition = TextField(j, "", "edition");
+  return r;
 }
 
 std::string UrgencyOf(std::string_view text) {

@@ -77,13 +77,38 @@ struct SessionRecord {
   bool operator==(const SessionRecord&) const = default;
 };
 
+// Calls `f` on every text of the record (what was typed, shown or
+// recorded as words), so that a caller can make them safe to print.
+template <typename F>
+void ForEachText(SessionRecord& r, F f) {
+  f(r.date);
+  f(r.subject.name);
+  f(r.subject.sex);
+  f(r.subject.height_unit);
+  f(r.subject.weight_unit);
+  if (r.complaint) f(r.complaint->text);
+  for (auto& i : r.history) f(i.text);
+  for (auto& i : r.symptoms) f(i.text);
+  for (auto& q : r.questions) f(q.text);
+  if (r.diagnosis) {
+    f(r.diagnosis->text);
+    f(r.diagnosis->urgency);
+  }
+  if (r.cancelled) {
+    f(r.cancelled->at);
+    f(r.cancelled->text);
+  }
+  f(r.edition);
+}
+
 // One line of JSON, ended by a newline.
 std::string ToJsonLine(const SessionRecord& r);
 
 class BadRecord : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
-// Reads one line back; throws BadRecord saying what is wrong.
+// Reads one line back; throws BadRecord saying in plain words what is
+// wrong. Every number must be a whole number in its range.
 SessionRecord FromJsonLine(std::string_view line);
 
 // The urgency word a diagnosis text ends its advice with, "" for none.

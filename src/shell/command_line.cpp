@@ -112,7 +112,7 @@ std::string UsageText() {
          "A text-mode medical interrogation program on an 80 x 25 screen. It gives\n"
          "possible diagnoses for discussion with a doctor, never a diagnosis.\n"
          "\n"
-         "  --data-dir DIR  look for the data files in DIR first\n"
+         "  --data-dir DIR  read the data files from DIR (which must hold them all)\n"
          "  --record FILE   append a record of each interrogation to FILE (health\n"
          "                  data: the file is readable by its owner only); the\n"
          "                  VELTHORIX_RECORD variable names the file when this is\n"
@@ -122,12 +122,15 @@ std::string UsageText() {
          "  --help          show this text and exit\n"
          "  --version       show the version and the knowledge edition and exit\n"
          "\n"
-         "The data files (HW.TBL, Q.DAT, A.DAT, M.DAT, VX100D.HLP) are read from the\n"
-         "first directory that holds them: DIR, $VELTHORIX_DATA, the current\n"
-         "directory, then share/velthorix beside the installed program.\n"
+         "The data files (HW.TBL, Q.DAT, A.DAT, M.DAT, VX100D.HLP) are read from DIR,\n"
+         "else from $VELTHORIX_DATA (either must hold them all), else from the first\n"
+         "of the current directory and share/velthorix beside the installed program\n"
+         "that holds them.\n"
          "\n"
          "Exit status: 0 after Quit; 1 not a terminal, or one that cannot move its\n"
-         "cursor; 2 a data or device error, or a bad option; 128+n ended by signal n.\n";
+         "cursor, or with --report a line that is not a record; 2 a data or device\n"
+         "error, a record file refused, a bad option, or with --report a file that\n"
+         "cannot be read; 128+n ended by signal n.\n";
 }
 
 }  // namespace vx::shell

@@ -36,12 +36,12 @@ void RunDosShell(Program& p) {
     // this one; the start directory is made current again all the same.
     p.system.ChangeDirectory(p.shell.ProgramDir);
   } catch (const os::DeviceError& e) {
-    // A shell that cannot start, or a start directory gone meanwhile,
-    // must not end the session: the error is shown over the program's
-    // own frame, with the profile kept, and MAIN comes back.
+    // A shell that cannot start, or a start directory gone meanwhile, is
+    // reported like any error: the frame comes back, then the error
+    // report clears the work area, shows the box and resumes at TOP. It
+    // never ends the session, so the profile in memory is kept.
     RedrawFrame(p);
-    ShowErrorBox(p, e.number());
-    return;
+    throw ReportedAlways(e.number());
   }
   RedrawFrame(p);
 }

@@ -9,6 +9,7 @@
 #include "interrogation/session_keeping.h"
 #include "os/data_dir.h"
 #include "os/device_error.h"
+#include "os/record_append.h"
 #include "os/system.h"
 #include "screen/menu_box.h"
 #include "shell/error_trap.h"
@@ -38,11 +39,14 @@ void RecordProgramDir(Program& p) {
 void StartUp(Program& p) {
   p.profile.CurrentUnits = profile::UnitSystem::English;
   RecordProgramDir(p);
-  interrogation::LoadKnowledgeBase(p.knowledge.Knowledge, p.shell.DataDir);
-  // Only a record names the edition: without one, start-up reads no file twice.
+  // The record file is opened, and refused if unsafe, before anything is
+  // shown: a run that cannot keep its records never starts.
   if (!p.knowledge.RecordFile.empty()) {
-    p.knowledge.KnowledgeEdition = interrogation::KnowledgeEdition(p.shell.DataDir);
+    p.knowledge.Record = os::RecordAppender::Open(p.knowledge.RecordFile);
   }
+  // The edition is the digest of the very bytes loaded: no file is read twice.
+  p.knowledge.KnowledgeEdition =
+      interrogation::LoadKnowledgeBase(p.knowledge.Knowledge, p.shell.DataDir);
   p.help.HelpTopicOffsets = help::kHelpTopicOffsets;
   help::CheckHelpFile(p.help.HelpFile, p.help.HelpTopicOffsets);
   screen::FillBoxChars(p.screen);
@@ -85,6 +89,9 @@ void RunMenus(Program& p, bool intro) {
         OpenHelp(p, 1, 0);
       }
       head = RunHead(p, head);
+    } catch (const ReportedAlways& e) {
+      ReportError(p, e.number());
+      head = Head::Top;
     } catch (const interrogation::RecordNotWritten& e) {
       // A record is kept beside the program's work: losing one is
       // reported, never the end of the program.

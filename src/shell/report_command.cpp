@@ -1,23 +1,59 @@
 #include "shell/report_command.h"
 
-#include <stdexcept>
+#include <deque>
+#include <new>
 
+#include "interrogation/session_keeping.h"
+#include "os/error_output.h"
 #include "record/record_file.h"
 #include "record/report_page.h"
+#include "shell/command_line.h"
 
 namespace vx::shell {
 
+namespace {
+
+// Texts from a record may hold any bytes; none reaches a terminal or a
+// printer as a control.
+void MakePrintable(record::SessionRecord& r) {
+  record::ForEachText(r, [](std::string& text) { text = os::ShowControlBytes(text); });
+}
+
+}  // namespace
+
 int PrintReport(const std::string& path, int last, std::ostream& out, std::ostream& err) {
+  bool problems = false;
+  bool first_page = true;
+  std::deque<record::SessionRecord> kept;  // with --last: at most `last`
+  const auto page = [&](const record::SessionRecord& r) {
+    if (!first_page) out << '\f';
+    first_page = false;
+    record::WriteReportPage(out, r);
+  };
+  const auto problem = [&](const std::string& what) {
+    problems = true;
+    err << "velthorix: " << os::ShowControlBytes(what) << '\n';
+  };
   try {
-    const record::RecordFile file = record::ReadRecordFile(path);
-    for (const auto& problem : file.problems) err << "velthorix: " << problem << '\n';
-    record::WriteReport(out, file.sessions, last);
-    out.flush();
-    return file.problems.empty() && out ? 0 : 1;
-  } catch (const std::runtime_error& e) {
-    err << "velthorix: " << e.what() << '\n';
-    return 1;
+    record::ReadRecords(
+        path,
+        [&](record::SessionRecord&& r) {
+          MakePrintable(r);
+          if (last <= 0) {
+            page(r);
+            return;
+          }
+          kept.push_back(std::move(r));
+          if (kept.size() > static_cast<std::size_t>(last)) kept.pop_front();
+        },
+        problem, interrogation::RecordedComplaintProblem);
+  } catch (const record::RecordFileUnreadable& e) {
+    err << "velthorix: " << os::ShowControlBytes(e.what()) << '\n';
+    return exit_status::DataOrDevice;
   }
+  for (const auto& r : kept) page(r);
+  out.flush();
+  return !problems && out ? exit_status::Ok : 1;
 }
 
 }  // namespace vx::shell

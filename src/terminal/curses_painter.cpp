@@ -65,8 +65,11 @@ void CursesPainter::Open(UndoSteps& undo) {
   // Keys are read and decoded by the key reader, so curses must not touch
   // the input: no keypad translation, and no holding back output while
   // keys wait.
-  cbreak();  // keeps ISIG: Ctrl-C is SIGINT
-  undo.push_back([] { nocbreak(); });
+  // raw: the terminal's signal characters are off, so Ctrl-C and
+  // Ctrl-backslash are keys that mean nothing here; only Quit ends the program (a signal
+  // sent from outside still does, and gives the terminal back).
+  raw();
+  undo.push_back([] { noraw(); });
   noecho();
   undo.push_back([] { echo(); });
   nonl();    // CR stays 13
@@ -252,6 +255,12 @@ void CursesPainter::Resized() {
   FitToTerminalSize();
   Invalidate();
   if (have_image_) Paint();
+}
+
+void CursesPainter::Continued() {
+  if (suspended_) return;
+  reset_prog_mode();
+  Resized();
 }
 
 void CursesPainter::Bell() {

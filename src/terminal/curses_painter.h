@@ -31,6 +31,10 @@ class CursesPainter {
   void Show(const Console& console);
   // The terminal changed size: everything is drawn again to fit it.
   void Resized();
+  // After a stop (SIGSTOP, SIGTSTP) the shell may have changed the
+  // terminal's mode and written over the screen: both are put back, the
+  // screen in full.
+  void Continued();
   void Bell();
   // Gives the normal screen to a child program, with what was shown last
   // written there as text; and takes the terminal back, redrawn.

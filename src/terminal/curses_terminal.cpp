@@ -82,7 +82,8 @@ std::optional<Key> CursesTerminal::NextKey(std::optional<std::chrono::millisecon
       left = std::max(std::chrono::milliseconds(0),
                       std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()));
     }
-    std::optional<Key> key = state_->reader->Next(left, [&painter] { painter.Resized(); });
+    std::optional<Key> key = state_->reader->Next(
+        left, [&painter] { painter.Resized(); }, [&painter] { painter.Continued(); });
     // Keys typed while the size notice hides the screen would act on
     // questions nobody has seen: they are dropped (Ctrl-C is a signal and
     // still ends the program).
@@ -96,12 +97,20 @@ void CursesTerminal::Bell() {
   state_->painter.Bell();
 }
 
+void CursesTerminal::DiscardTypedAhead() {
+  if (!state_->painter.open()) return;
+  tcflush(STDIN_FILENO, TCIFLUSH);
+  state_->reader->Discard();
+}
+
 void CursesTerminal::Suspend() {
   State& s = *state_;
   if (!s.painter.open() || s.painter.suspended()) return;
   s.signals->DisarmCrashRestore();
-  // The child owns the terminal; a termination request waits for it.
+  // The child owns the terminal; a termination request waits for it,
+  // and so does any other signal that would end the program.
   s.signals->DeferStops(true);
+  s.signals->HoldEndingSignals(true);
   s.painter.Suspend();
 }
 
@@ -111,6 +120,7 @@ void CursesTerminal::Resume() {
   s.painter.Resume();
   s.ArmCrashRestore();
   s.signals->DeferStops(false);
+  s.signals->HoldEndingSignals(false);  // one held now restores and ends
 }
 
 }  // namespace vx::terminal

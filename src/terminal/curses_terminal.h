@@ -20,6 +20,7 @@ class CursesTerminal : public Terminal {
   void Present(const Console& console) override;
   std::optional<Key> NextKey(std::optional<std::chrono::milliseconds> timeout) override;
   void Bell() override;
+  void DiscardTypedAhead() override;
   void Suspend() override;
   void Resume() override;
 

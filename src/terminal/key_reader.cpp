@@ -28,20 +28,29 @@ void KeyReader::ReadInput() {
   }
 }
 
-void KeyReader::TakeSignals(const std::function<void()>& on_resize) {
+void KeyReader::TakeSignals(const std::function<void()>& on_resize,
+                            const std::function<void()>& on_continue) {
   bool resized = false;
+  bool continued = false;
   for (int sig : signals_->Take()) {
     if (sig == SIGWINCH) {
       resized = true;
+    } else if (sig == SIGCONT) {
+      continued = true;
     } else {
       throw TerminationRequested(sig);
     }
   }
-  if (resized && on_resize) on_resize();
+  if (continued && on_continue) {
+    on_continue();  // a full repaint, which also fits the size
+  } else if (resized && on_resize) {
+    on_resize();
+  }
 }
 
 std::optional<Key> KeyReader::Next(std::optional<std::chrono::milliseconds> timeout,
-                                   const std::function<void()>& on_resize) {
+                                   const std::function<void()>& on_resize,
+                                   const std::function<void()>& on_continue) {
   const auto deadline = timeout ? std::optional(Clock::now() + *timeout) : std::nullopt;
   for (;;) {
     if (!keys_.empty()) {
@@ -72,7 +81,7 @@ std::optional<Key> KeyReader::Next(std::optional<std::chrono::milliseconds> time
       if (errno == EINTR) continue;
       throw TerminalGone(std::string("waiting for the terminal failed: ") + std::strerror(errno));
     }
-    if (signals_ && (fds[1].revents & POLLIN)) TakeSignals(on_resize);
+    if (signals_ && (fds[1].revents & POLLIN)) TakeSignals(on_resize, on_continue);
     if (fds[0].revents & POLLIN) {
       ReadInput();
     } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {

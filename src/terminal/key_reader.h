@@ -32,14 +32,22 @@ class KeyReader {
   // nothing when the time ran out first. `on_resize` runs for each resize
   // that arrives meanwhile. Throws TerminationRequested for SIGINT, SIGQUIT,
   // SIGTERM or SIGHUP and TerminalGone when the input ends or fails.
+  // `on_continue` runs when the process has been continued after a stop.
   std::optional<Key> Next(std::optional<std::chrono::milliseconds> timeout,
-                          const std::function<void()>& on_resize = {});
+                          const std::function<void()>& on_resize = {},
+                          const std::function<void()>& on_continue = {});
+  // Drops the keys read and not yet returned, and a sequence half read.
+  void Discard() {
+    keys_.clear();
+    decoder_.Flush();
+  }
 
  private:
   using Clock = std::chrono::steady_clock;
 
   void ReadInput();
-  void TakeSignals(const std::function<void()>& on_resize);
+  void TakeSignals(const std::function<void()>& on_resize,
+                   const std::function<void()>& on_continue);
 
   int fd_;
   TerminalSignals* signals_;

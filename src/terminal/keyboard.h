@@ -33,6 +33,13 @@ class Keyboard {
   void DisableF1() { f1_enabled_ = false; }
   bool f1_enabled() const { return f1_enabled_; }
 
+  // Drops every key typed and not yet read. Only the diagnosis's prompt
+  // does this; everywhere else keys typed ahead are taken in order.
+  void DiscardTypeahead() {
+    typeahead_.clear();
+    terminal_.DiscardTypedAhead();
+  }
+
   void Bell() { terminal_.Bell(); }
   // Brings the terminal up to date with the console, for a wait that is
   // not a wait for a key (the printer).

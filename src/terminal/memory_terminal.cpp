@@ -23,6 +23,13 @@ std::optional<Key> MemoryTerminal::NextKey(
   return script_[next_++];
 }
 
+void MemoryTerminal::DiscardTypedAhead() {
+  while (next_ < script_.size() && next_ < ahead_.size() && ahead_[next_]) {
+    ++next_;
+    ++discarded_;
+  }
+}
+
 std::string Span(const Console& console, int row, int first, int last) {
   std::string out;
   for (int c = first; c <= last; ++c) out += Cp437ToUtf8(console.CharAt(row, c));

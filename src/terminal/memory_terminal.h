@@ -29,6 +29,13 @@ class MemoryTerminal : public Terminal {
   explicit MemoryTerminal(std::vector<Key> script) : script_(std::move(script)) {}
 
   void Feed(const Key& key) { script_.push_back(key); }
+  // A key typed before the program asked for it: DiscardTypedAhead drops
+  // it when it is next in the script.
+  void TypeAhead(const Key& key) {
+    ahead_.resize(script_.size());
+    script_.push_back(key);
+    ahead_.push_back(true);
+  }
   void Feed(const std::vector<Key>& keys) {
     script_.insert(script_.end(), keys.begin(), keys.end());
   }
@@ -41,10 +48,12 @@ class MemoryTerminal : public Terminal {
   void Present(const Console& console) override;
   std::optional<Key> NextKey(std::optional<std::chrono::milliseconds> timeout) override;
   void Bell() override { ++bells_; }
+  void DiscardTypedAhead() override;
   void Suspend() override { ++suspends_; }
   void Resume() override { ++resumes_; }
 
   int bells() const { return bells_; }
+  int discarded() const { return discarded_; }
   int presents() const { return presents_; }
   int suspends() const { return suspends_; }
   int resumes() const { return resumes_; }
@@ -52,7 +61,9 @@ class MemoryTerminal : public Terminal {
 
  private:
   std::vector<Key> script_;
+  std::vector<bool> ahead_;  // per key of the script: typed ahead
   std::size_t next_ = 0;
+  int discarded_ = 0;
   const Console* last_console_ = nullptr;
   int bells_ = 0, presents_ = 0, suspends_ = 0, resumes_ = 0;
   std::vector<PauseRecord> pauses_;

@@ -23,6 +23,8 @@ class Terminal {
   virtual std::optional<Key> NextKey(
       std::optional<std::chrono::milliseconds> timeout) = 0;
   virtual void Bell() = 0;
+  // Drops the keys typed and not yet read.
+  virtual void DiscardTypedAhead() = 0;
   // Gives the terminal back to its normal state for a child program, and
   // takes it again afterwards (the command shell).
   virtual void Suspend() = 0;

@@ -43,7 +43,7 @@ void RestoreFromHandler() {
 
 void OnInputSignal(int sig) {
   const int saved = errno;
-  if (sig != SIGWINCH && !g_stops_deferred) {
+  if (sig != SIGWINCH && sig != SIGCONT && !g_stops_deferred) {
     // Nothing polls the pipe now, and the call the program is blocked in
     // would be restarted: stop here, as the key wait would have.
     RestoreFromHandler();
@@ -89,6 +89,7 @@ TerminalSignals::TerminalSignals() {
   g_write_fd = fds[1];
   for (int sig : kStopSignals) Install(sig, OnInputSignal, true);
   Install(SIGWINCH, OnInputSignal, false);
+  Install(SIGCONT, OnInputSignal, false);
   for (int sig : kCrashSignals) Install(sig, OnCrashSignal, false);
   for (int sig : kFatalSignals) Install(sig, OnCrashSignal, true);
   for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) Install(sig, OnCrashSignal, true);
@@ -128,5 +129,19 @@ void TerminalSignals::ArmCrashRestore(const termios& mode, const std::string& re
 void TerminalSignals::DisarmCrashRestore() { g_crash_armed = 0; }
 
 void TerminalSignals::DeferStops(bool deferred) { g_stops_deferred = deferred ? 1 : 0; }
+
+void TerminalSignals::HoldEndingSignals(bool held) {
+  // The crash signals are never held: they come from this process's own
+  // faults, and a held one would be a hang.
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : kFatalSignals) {
+    if (g_installed[sig]) sigaddset(&set, sig);
+  }
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) {
+    if (g_installed[sig]) sigaddset(&set, sig);
+  }
+  sigprocmask(held ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
+}
 
 }  // namespace vx::terminal

@@ -1,5 +1,6 @@
 // Signals while the program holds the terminal. Termination signals
-// (SIGINT, SIGQUIT, SIGTERM, SIGHUP) and resizes (SIGWINCH) are input:
+// (SIGINT, SIGQUIT, SIGTERM, SIGHUP), resizes (SIGWINCH) and the continue
+// after a stop (SIGCONT, which repaints the screen) are input:
 // their handlers write the signal's number to a pipe, which the key wait
 // polls beside the keyboard. A termination signal that arrives while the
 // program is not in that wait (it may be blocked in a file, a device or
@@ -44,6 +45,12 @@ class TerminalSignals {
   // a termination signal is only queued on the pipe; otherwise its
   // handler restores the terminal and ends the process at once.
   void DeferStops(bool deferred);
+
+  // While a child holds the terminal (the command shell), every other
+  // signal that would end the program is held, so that the program never
+  // ends with the child left on the terminal; once released, a held
+  // signal gives the terminal back and ends the program as it would have.
+  void HoldEndingSignals(bool held);
 
  private:
   int read_fd_ = -1;

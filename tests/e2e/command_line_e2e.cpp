@@ -2,10 +2,12 @@
 // conventions, on the real binary.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 
 #include "intro.h"
@@ -58,10 +60,53 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string("velthorix: unexpected argument 'HW.TBL'\n") + kUsage}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Started where no data files are, with both other places pointing
-// nowhere: one report naming each place in the order searched and what it
-// lacks, before the terminal is touched.
-TEST(DataDirectory, NoneFoundNamesEveryPlaceAndTheMissingFiles) {
+// --version reads the knowledge files through the same checked read as
+// start-up: a FIFO (which would block) or a device (which never ends) in a
+// data file's place is refused by name.
+TEST(DataDirectory, VersionRefusesAFifoOrADeviceAmongTheDataFiles) {
+  const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> files = {
+      {"fifo", [](const std::string& q) { mkfifo(q.c_str(), 0600); }},
+      {"/dev/zero", [](const std::string& q) { fs::create_symlink("/dev/zero", q); }},
+  };
+  for (const auto& [what, make] : files) {
+    SessionOptions options;
+    options.arguments = {"--version"};
+    options.prepare = [&](const std::string& dir) {
+      fs::remove(dir + "/Q.DAT");
+      make(dir + "/Q.DAT");
+    };
+    const PlainRun run = RunWithoutTerminal(options);
+    EXPECT_TRUE(run.status.exited && run.status.code == 2) << what << ": " << run.status.Describe();
+    EXPECT_TRUE(std::regex_match(run.err, std::regex("velthorix: Not a regular file: .*/Q\\.DAT\n")))
+        << what << ": " << run.err;
+  }
+}
+
+// A record path that would send health data elsewhere is refused before
+// the first screen, on one line naming the file and the reason.
+TEST(RecordFile, AnUnsafeRecordPathIsRefusedAtStartUp) {
+  const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> paths = {
+      {"link", [](const std::string& p) { fs::create_symlink("/etc/passwd", p); }},
+      {"world-readable", [](const std::string& p) { std::ofstream(p).close(); chmod(p.c_str(), 0644); }},
+      {"fifo", [](const std::string& p) { mkfifo(p.c_str(), 0600); }},
+  };
+  for (const auto& [what, make] : paths) {
+    SessionOptions options;
+    options.columns = 200;
+    options.arguments = {"--record", "records.jsonl"};
+    options.prepare = [&](const std::string& dir) { make(dir + "/records.jsonl"); };
+    PtySession s(options);
+    ASSERT_TRUE(EndsWith(s, Exited(2))) << what;
+    EXPECT_NE(ScreenText(s).find("velthorix: record file refused: " + s.directory() + "/records.jsonl ("),
+              std::string::npos)
+        << what << "\n" << s.Dump();
+    EXPECT_FALSE(s.alternate_screen_used()) << what;
+  }
+}
+
+// A --data-dir that does not hold the files ends the search there, before
+// the terminal is touched.
+TEST(DataDirectory, AChosenPlaceWithoutTheFilesIsNamed) {
   SessionOptions options;
   options.data_files = std::vector<std::string>{};
   options.arguments = {"--data-dir", "no-such-dir"};
@@ -70,13 +115,9 @@ TEST(DataDirectory, NoneFoundNamesEveryPlaceAndTheMissingFiles) {
   PtySession s(options);
   ASSERT_TRUE(EndsWith(s, Exited(2)));
   const std::string dir = s.directory();
-  const std::string installed =
-      fs::path(ProgramPath()).parent_path().parent_path().string() + "/share/velthorix";
   EXPECT_EQ(ScreenText(s),
-            "velthorix: data files not found; searched: " + dir + "/no-such-dir (--data-dir): " +
-                "no such directory /no/such/place (VELTHORIX_DATA): no such directory " + dir +
-                " (current directory): missing HW.TBL, Q.DAT, A.DAT, M.DAT, VX100D.HLP " +
-                installed + " (installed): no such directory ")
+            "velthorix: data files not found in " + dir + "/no-such-dir (--data-dir): " +
+                "no such directory ")
       << s.Dump();
   EXPECT_FALSE(s.alternate_screen_used());
   EXPECT_TRUE(s.in_shell_mode());
@@ -90,7 +131,7 @@ TEST(DataDirectory, FoundThroughTheOptionOrTheEnvironment) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> ways = {
       {{"--data-dir", data}, ""},
       {{}, data},
-      {{"--data-dir", "/"}, data},  // / lacks the files: VELTHORIX_DATA is next
+      {{"--data-dir", data}, "/"},  // the option is the choice
   };
   for (const auto& [arguments, environment] : ways) {
     SessionOptions options;

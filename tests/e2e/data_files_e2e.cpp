@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadStart{"MdatBellAndC1", Line("M.DAT", 94, "\x07\x9b" "1062063"),
                  "Bad node field \"\\x07\\x9B1\": M.DAT (line 94)"},
         BadStart{"HwTblGarbage", Line("HW.TBL", 1, "\x8f\x01\xfe\x1b[2J,nan"),
-                 "Field \"\\x8F\\x01\xfe\\x1B[2J\" is not a number: @/HW.TBL (line 1)"},
+                 "Field \"\\x8F\\x01\\xFE\\x1B[2J\" is not a number: @/HW.TBL (line 1)"},
         BadStart{"HwTblNan", Line("HW.TBL", 3, "nan,1,2"),
                  "Field \"nan\" is not a number: @/HW.TBL (line 3)"},
         BadStart{"HelpLineFeedsOnly", LineFeedsOnly("VX100D.HLP"), kHelpMismatch},

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -151,6 +152,27 @@ TEST(DosShell, RealShellLeftByExitAfterCtrlCAndCtrlZ) {
   }
 }
 
+// A signal that ends the program, sent while the shell runs, waits for
+// the shell: the user goes on in it, and only after EXIT does the program
+// give the terminal back and end as the signal asks. No shell is left
+// behind on the terminal.
+TEST(DosShell, AnEndingSignalWaitsForTheShellToReturn) {
+  ScopedShell shell("/bin/sh");
+  PtySession s;
+  ASSERT_TRUE(PassIntro(s));
+  ASSERT_TRUE(ShowsRows(s, 5, TopMenu()));
+  s.Send("13");
+  ASSERT_TRUE(ShowsRows(s, 1, {"Type EXIT to return to Velthorix"}));
+  ASSERT_TRUE(s.WaitUntil([&] { return s.Row(2).find_first_not_of(' ') != std::string::npos; }));
+  s.Signal(SIGUSR1);
+  s.Send("echo still-$((40 + 2))\r");
+  EXPECT_TRUE(ShowsText(s, "still-42")) << s.Dump();
+  s.Send("EXIT\r");
+  EXPECT_TRUE(EndsWith(s, KilledBy(SIGUSR1)));
+  EXPECT_FALSE(s.alternate_screen());
+  EXPECT_TRUE(s.in_shell_mode());
+}
+
 struct FailingShell {
   const char* name;
   std::string shell;  // SHELL; "@" stands for the case's own directory
@@ -161,9 +183,9 @@ struct FailingShell {
 class ShellFailure : public ::testing::TestWithParam<FailingShell> {};
 
 // A shell that cannot start, or a start directory gone when it ends,
-// shows the error over the program's own screen; the session goes on
-// from MAIN with the profile in memory.
-TEST_P(ShellFailure, ShowsTheErrorThenMain) {
+// goes through the error report (the work area cleared, the ERROR box);
+// the session goes on from TOP with the profile in memory.
+TEST_P(ShellFailure, GoesThroughTheErrorReportThenTop) {
   const auto& c = GetParam();
   char pattern[] = "/tmp/vx-e2e-shell-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -187,14 +209,15 @@ TEST_P(ShellFailure, ShowsTheErrorThenMain) {
   EXPECT_TRUE(ShowsText(s, c.message));
   EXPECT_TRUE(ShowsRows(s, 1, {screens::TitleRow(), SubjectRow(" SUBJECT: JOHN SMITH ")}));
   EXPECT_TRUE(s.alternate_screen());
+  EXPECT_EQ(s.Row(5), std::string(80, ' ')) << "MAIN is cleared\n" << s.Dump();
   s.Send(" ");
-  EXPECT_TRUE(ShowsRows(s, 5, MainOverTop()));
+  EXPECT_TRUE(ShowsRows(s, 5, TopMenu()));
   EXPECT_TRUE(ShowsRows(s, 2, {SubjectRow(" SUBJECT: JOHN SMITH ")}));
   EXPECT_TRUE(ShowsColours(s, 25, {"R"}));
   EXPECT_FALSE(s.in_shell_mode());
 
   // Help, which needs the start directory, says so and leads to TOP.
-  s.Send("2");
+  s.Send("12");
   if (c.start_gone) {
     EXPECT_TRUE(ShowsText(s, "Path not found"));
     s.Send(" ");

@@ -25,10 +25,6 @@ std::function<void(PtySession&)> Sends(int signal_number) {
   return [=](PtySession& s) { s.Signal(signal_number); };
 }
 
-std::function<void(PtySession&)> Types(const char* keys) {
-  return [=](PtySession& s) { s.Send(keys); };
-}
-
 // Ctrl-S would stop the terminal's output where flow control is on; the
 // program keeps it off, so the signal's restore reaches the terminal.
 void SigintAfterCtrlS(PtySession& s) {
@@ -74,8 +70,6 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"Sigint", Sends(SIGINT), Exited(128 + SIGINT)},
         Ending{"Sighup", Sends(SIGHUP), Exited(128 + SIGHUP)},
         Ending{"Sigquit", Sends(SIGQUIT), Exited(128 + SIGQUIT)},
-        Ending{"CtrlC", Types("\x03"), Exited(128 + SIGINT)},
-        Ending{"CtrlBackslash", Types("\x1c"), Exited(128 + SIGQUIT)},
         Ending{"SigintAfterCtrlS", SigintAfterCtrlS, Exited(128 + SIGINT)},
         Ending{"SigtermWhileWaitingOnTheSpooler", SigtermWhileWaitingOnTheSpooler,
                Exited(128 + SIGTERM),
@@ -148,6 +142,42 @@ TEST(Ending, NotATerminalSaysSoOnOneLine) {
   ASSERT_FALSE(run.err.empty());
   EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
   EXPECT_NE(run.err.find("terminal"), std::string::npos) << run.err;
+}
+
+// Ctrl-C and Ctrl-\ are keys that mean nothing: the TOP menu stays, and
+// the next key is taken as if they had not been typed.
+TEST(SignalKeys, CtrlCAndCtrlBackslashChangeNothingAtTop) {
+  PtySession s;
+  ASSERT_TRUE(PassIntro(s));
+  ASSERT_TRUE(ShowsRows(s, 5, screens::TopMenu()));
+  s.Send("\x03\x1c");
+  s.Send("2");
+  EXPECT_TRUE(ShowsRows(s, 5, screens::ProjectOverTop())) << s.Dump();
+  s.Send("\x1b\x1b");
+  ASSERT_TRUE(ShowsText(s, "Are you sure?"));
+  s.Send("O");
+  EXPECT_TRUE(EndsWith(s, Exited(0)));
+}
+
+// A stop from outside, the shell writing over the screen meanwhile, and
+// the continue: the whole screen comes back.
+TEST(SignalKeys, ContinueAfterAStopRepaintsTheScreen) {
+  PtySession s;
+  ASSERT_TRUE(PassIntro(s));
+  ASSERT_TRUE(ShowsRows(s, 5, screens::TopMenu()));
+  s.Send("2");
+  ASSERT_TRUE(ShowsRows(s, 5, screens::ProjectOverTop()));
+  s.Signal(SIGSTOP);
+  s.Settle();
+  s.Scribble("\x1b[H\x1b[2J[1]+  Stopped    velthorix\r\n$ fg\r\n");
+  ASSERT_EQ(s.Dump().find("PROJECT"), std::string::npos) << s.Dump();
+  s.Signal(SIGCONT);
+  EXPECT_TRUE(ShowsRows(s, 5, screens::ProjectOverTop())) << s.Dump();
+  EXPECT_TRUE(ShowsRows(s, 1, {screens::TitleRow()}));
+  s.Send("\x1b\x1b");
+  ASSERT_TRUE(ShowsText(s, "Are you sure?"));
+  s.Send("O");
+  EXPECT_TRUE(EndsWith(s, Exited(0)));
 }
 
 }  // namespace

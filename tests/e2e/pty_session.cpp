@@ -202,6 +202,8 @@ void PtySession::Signal(int signal_number) {
   if (kill(pid_, signal_number) != 0) Fail("kill");
 }
 
+void PtySession::Scribble(std::string_view bytes) { vterm_input_write(vt_, bytes.data(), bytes.size()); }
+
 void PtySession::CloseTerminal() {
   close(master_);
   master_ = -1;
@@ -331,6 +333,7 @@ PlainRun RunWithoutTerminal(std::chrono::milliseconds deadline) {
 
 PlainRun RunWithoutTerminal(const SessionOptions& options, std::chrono::milliseconds deadline) {
   const std::string dir = MakeRunDirectory(options.data_files.value_or(BuiltDataFiles()));
+  if (options.prepare) options.prepare(dir);
   int out_pipe[2], err_pipe[2];
   if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) Fail("pipe");
   const pid_t pid = fork();

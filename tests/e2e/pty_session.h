@@ -92,6 +92,9 @@ class PtySession {
   // Resizes the terminal; the program gets SIGWINCH from the kernel.
   void Resize(int columns, int rows);
   void Signal(int signal_number);
+  // Feeds bytes to the screen as if the terminal had received them from
+  // someone else (a shell writing over the program while it is stopped).
+  void Scribble(std::string_view bytes);
   // Closes the terminal's master side: a hang-up for the program.
   void CloseTerminal();
 

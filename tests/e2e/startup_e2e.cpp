@@ -111,10 +111,10 @@ TEST(TerminalSize, TooSmallShowsNoticeUntilItGrowsAndDropsKeys) {
   EXPECT_TRUE(ShowsRows(s, 1, {TitleRow()}));
 }
 
-TEST(TerminalSize, CtrlCStillEndsTheProgramUnderTheNotice) {
+TEST(TerminalSize, ASignalStillEndsTheProgramUnderTheNotice) {
   PtySession s(OfSize(70, 20));
   EXPECT_TRUE(ShowsText(s, "this one is 70 x 20;"));
-  s.Send("\x03");
+  s.Signal(SIGINT);
   EXPECT_TRUE(EndsWith(s, Exited(128 + SIGINT)));
   EXPECT_FALSE(s.alternate_screen());
   EXPECT_TRUE(s.in_shell_mode());

@@ -102,20 +102,20 @@ TEST_F(DosShell, RedrawsTheSubjectLineOfTheProfileInMemory) {
 }
 
 // A failure to start the interpreter or to enter the start directory
-// ends nothing: the terminal is taken back, the program's frame drawn,
-// the error shown in the "ERROR" box over it, and after a key MAIN is
-// back with the profile in memory.
-TEST_F(DosShell, FailuresShowTheErrorBoxThenMain) {
+// goes through the error report, with the trap disarmed as it is in MAIN:
+// the terminal is taken back, the frame drawn, rows 3-24 cleared, the
+// "ERROR" box shown, and after a key TOP is back with the profile kept.
+TEST_F(DosShell, FailuresGoThroughTheErrorReportThenTop) {
   const auto with_profile = [](Harness& run) {
     run.program.profile.ProfileInMemory = true;
     run.program.profile.SubjectProfile.Name = "Smith";
     run.PassIntro().Type("13");  // TOP 1) Main, MAIN 3) DOS Shell
   };
-  Harness at_main;
-  with_profile(at_main);
-  at_main.system.command_shell = [] {};
-  at_main.Type(" ");  // nothing to dismiss: the key is ignored by MAIN
-  EXPECT_FALSE(at_main.RunProgram());
+  Harness at_top;
+  at_top.program.profile.ProfileInMemory = true;
+  at_top.program.profile.SubjectProfile.Name = "Smith";
+  at_top.PassIntro();
+  EXPECT_FALSE(at_top.RunProgram());
 
   struct Case {
     const char* what;
@@ -140,15 +140,16 @@ TEST_F(DosShell, FailuresShowTheErrorBoxThenMain) {
       EXPECT_EQ(run.terminal.suspends(), 1) << c.what;
       EXPECT_EQ(run.terminal.resumes(), 1) << c.what;
       EXPECT_EQ(run.terminal.bells(), 1) << c.what;
-      EXPECT_EQ(run.Row(2), at_main.Row(2)) << c.what << ": the subject line stays";
+      EXPECT_EQ(run.Row(2), at_top.Row(2)) << c.what << ": the subject line stays";
       if (!dismissed) {
+        EXPECT_EQ(run.Row(5), std::string(80, ' ')) << c.what << ": MAIN is cleared\n" << run.Dump();
         EXPECT_EQ(run.Span(9, 26, 56), "║            ERROR            ║") << c.what << "\n" << run.Dump();
         EXPECT_EQ(run.Span(12, 26, 56), "║" + std::string(c.message) + "║") << c.what;
         continue;
       }
       for (int row = 1; row <= 25; ++row) {
-        EXPECT_EQ(run.Row(row), at_main.Row(row)) << c.what << ", row " << row << "\n" << run.Dump();
-        EXPECT_EQ(run.Colours(row), at_main.Colours(row)) << c.what << ", row " << row;
+        EXPECT_EQ(run.Row(row), at_top.Row(row)) << c.what << ", row " << row << "\n" << run.Dump();
+        EXPECT_EQ(run.Colours(row), at_top.Colours(row)) << c.what << ", row " << row;
       }
     }
   }

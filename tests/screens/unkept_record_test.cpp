@@ -1,18 +1,20 @@
-// A record that cannot be written (a full disk, a read-only file) changes
+// A record that cannot be written (a full disk) changes
 // nothing of the interrogation: its screens are those of a run without a
 // record, down to the last key. Once the interrogation has shown its end,
 // the error trap reports the error in its "ERROR" box and the program goes
 // on at the TOP menu.
 #include <gtest/gtest.h>
-#include <sys/fsuid.h>
-#include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "interrogation/knowledge_base.h"
+#include "os/record_append.h"
 #include "profile/profile_state.h"
 #include "shell/program.h"
 #include "shell/program_run.h"
@@ -46,30 +48,10 @@ const Ending kEndings[] = {
     {ToTheQuestion(), Esc()},                           // cancelled at the question
 };
 
-// For the length of a run the file system sees an ordinary user, for whom
-// a read-only file is read-only (root may write any file).
-class AsOrdinaryUser {
- public:
-  AsOrdinaryUser() : root_(geteuid() == 0) {
-    if (root_) setfsuid(65534);
-  }
-  ~AsOrdinaryUser() {
-    if (root_) setfsuid(0);
-  }
-
- private:
-  bool root_;
-};
-
 struct UnkeptRecord : ::testing::Test {
-  TempDir dir;
   std::vector<std::unique_ptr<Harness>> runs;
-
-  UnkeptRecord() {
-    chmod(dir.path().c_str(), 0755);
-    dir.Write("read-only.jsonl", "");
-    chmod((dir / "read-only.jsonl").c_str(), 0444);
-  }
+  // Keys typed before the program asks for them, after the script.
+  Script typed_ahead;
 
   // A fresh program at the TOP menu with a subject in memory and a tree of
   // one question, run with `script` and the record kept in `record_file`
@@ -94,9 +76,14 @@ struct UnkeptRecord : ::testing::Test {
     kb.QuestionLines[3] = "Does it hurt?";
     kb.DiagnosisLines[1] = "Something to look into. SOON: see a doctor within a few days.";
     kb.DiagnosisLines[2] = "Nothing to worry about.";
-    p.knowledge.RecordFile = record_file;
+    if (!record_file.empty()) {
+      // A descriptor already open stands for the file start-up accepted.
+      p.knowledge.RecordFile = record_file;
+      p.knowledge.Record = std::make_shared<os::RecordAppender>(
+          record_file, os::UniqueFd(open(record_file.c_str(), O_WRONLY | O_CLOEXEC)));
+    }
     run.Press(script);
-    AsOrdinaryUser user;
+    for (const auto& k : typed_ahead) run.terminal.TypeAhead(k);
     EXPECT_TRUE(run.Run([](Program& q) { shell::RunMenus(q, false); })) << "the menus ended";
     return run;
   }
@@ -126,7 +113,6 @@ TEST_F(UnkeptRecord, LeavesTheInterrogationAsItIsThenTheErrorTrapReportsIt) {
     std::string message;
   } cases[] = {
       {"/dev/full", "Disk full"},
-      {dir / "read-only.jsonl", "Path/file access error"},
   };
   const Harness& top = Run({}, "");
   for (const auto& c : cases) {
@@ -151,8 +137,24 @@ TEST_F(UnkeptRecord, LeavesTheInterrogationAsItIsThenTheErrorTrapReportsIt) {
       EXPECT_TRUE(SameScreen(top, Run(ended + Keys(" "), c.record_file)));
     }
   }
-  // The read-only file was never written.
-  EXPECT_EQ(std::filesystem::file_size(dir / "read-only.jsonl"), 0u);
+}
+
+// The answer and a key too many, typed together: the diagnosis is drawn,
+// its record is on the disk, and the extra key is dropped before the
+// prompt, which waits for a key of its own.
+TEST_F(UnkeptRecord, AKeyTypedAheadNeverDismissesTheDiagnosisAndTheRecordIsKeptFirst) {
+  TempDir dir;
+  const std::string path = dir / "records.jsonl";
+  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  close(fd);
+  typed_ahead = {terminal::Key("y"), terminal::Key(" ")};
+  const Harness& run = Run(ToTheQuestion(), path);
+  EXPECT_EQ(run.terminal.discarded(), 1);
+  EXPECT_TRUE(Shows(run, "POSSIBLE DIAGNOSIS:")) << run.Dump();
+  EXPECT_TRUE(Shows(run, ">>> Press any key <<<")) << run.Dump();
+  std::ifstream in(path);
+  const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(kept.find("\"Something to look into."), std::string::npos);
 }
 
 }  // namespace

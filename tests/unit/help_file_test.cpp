@@ -166,5 +166,19 @@ TEST_F(HelpText, IntroductionLeadsByNextToItsLastPage) {
   EXPECT_GE(seen.size(), 2u);
 }
 
+// "When something fails" names the failures the program reports today and
+// the data search as it is, not the data beside the start directory only.
+TEST_F(HelpText, WhenSomethingFailsMatchesTheProgram) {
+  const help::HelpPage page = Page(33);
+  EXPECT_EQ(page.title, "When something fails");
+  std::string text;
+  for (const auto& line : page.lines) text += line.text + "\n";
+  for (const char* said : {"DOS shell", "Path not found", "Disk full", "--data-dir", "VELTHORIX_DATA",
+                           "installed data", "unsafe record file"}) {
+    EXPECT_NE(text.find(said), std::string::npos) << said << "\n" << text;
+  }
+  EXPECT_EQ(text.find("directory that Velthorix is started from"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace vx::test

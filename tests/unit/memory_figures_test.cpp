@@ -102,7 +102,9 @@ TEST(MemoryFigures, HeapFiguresFollowTheProcessLimits) {
       if (setrlimit(limit.resource, &lowered) != 0) return 1;
       const std::int64_t block = LargestFreeBlockBytes();
       const std::int64_t heap = FreeHeapBytes();
-      if (block > 64 * MiB || block < 32 * MiB) return 2;
+      // What the process maps moves by a few pages between the two
+      // readings (a stream's buffer comes and goes), either way.
+      if (block > 65 * MiB || block < 32 * MiB) return 2;
       // The heap figure adds what the allocator holds free; allow for the
       // little the process itself took between the two readings.
       if (heap < block - 1 * MiB) return 3;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -107,7 +108,7 @@ TEST(Report, AFileOrLineThatCannotBeReadIsNamed) {
   EXPECT_TRUE(HasLine(cut.out, "Subject:     Ann Lee"));
 
   const Printed missing = Report(dir / "missing.jsonl");
-  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.status, 2);
   EXPECT_NE(missing.err.find(dir / "missing.jsonl"), std::string::npos);
 }
 
@@ -115,7 +116,94 @@ TEST(Report, LongTextsBreakAtBlanksAndLongWordsAreCut) {
   using record::WrapWords;
   EXPECT_EQ(WrapWords("one two three", 7), (std::vector<std::string>{"one two", "three"}));
   EXPECT_EQ(WrapWords("°°°°°°°°°° x", 4), (std::vector<std::string>{"°°°°", "°°°°", "°° x"}));
+  EXPECT_EQ(WrapWords("  a\tb\n\ncc  ", 3), (std::vector<std::string>{"a b", "cc"}));
   EXPECT_EQ(WrapWords("", 10), std::vector<std::string>{});
+  // A word of 2 MB is cut into whole lines, nothing lost or added
+  // (bench/record_bench.cpp measures how long it takes).
+  std::string word;
+  for (int i = 0; i < (1 << 20); ++i) word += "é";
+  const auto lines = WrapWords("x " + word, 80);
+  ASSERT_EQ(lines.size(), 1u + (1 << 20) / 80 + 1);
+  EXPECT_EQ(lines.front(), "x");
+  std::string joined;
+  for (std::size_t i = 1; i < lines.size(); ++i) joined += lines[i];
+  EXPECT_EQ(joined, word);
+  EXPECT_EQ(lines[1].size(), 160u);
+}
+
+// A record is outside input: a crafted one must not drive the terminal
+// or the printer the report goes to. Every control (OSC to set the
+// clipboard, CSI to move the cursor, a C1 CSI, BEL) is shown as \xNN;
+// letters outside ASCII stay as they are.
+TEST(Report, ControlsInARecordArePrintedEscaped) {
+  TempDir dir;
+  std::ifstream in(kFixture);
+  std::string line;
+  std::getline(in, line);
+  const auto replace = [&](const std::string& from, const std::string& to) {
+    line.replace(line.find(from), from.size(), to);
+  };
+  replace("\"Ann Lee\"", R"("Zoë \u001b]52;c;SGVsbG8=\u0007 Lee")");
+  replace("stiff neck?", R"(stiff neck?\u001b[1A\u001b[2K\u009b31m)");
+  dir.Write("crafted.jsonl", line + "\n");
+  const Printed r = Report(dir / "crafted.jsonl");
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char c : r.out) {
+    const auto u = static_cast<unsigned char>(c);
+    EXPECT_TRUE(u >= 32 || c == '\n' || c == '\f') << "control byte " << int(u);
+  }
+  EXPECT_EQ(r.out.find("\xC2\x9B"), std::string::npos);
+  EXPECT_TRUE(HasLine(r.out, R"(Subject:     Zoë \x1B]52;c;SGVsbG8=\x07 Lee)")) << r.out;
+  EXPECT_NE(r.out.find(R"(stiff neck?\x1B[1A\x1B[2K\xC2\x9B31m)"), std::string::npos) << r.out;
+
+  // The message for a line that is not a record escapes it too.
+  dir.Write("bad.jsonl", "{\"date\": \"\x1b]0;owned\x07\"}\n");
+  const Printed bad = Report(dir / "bad.jsonl");
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.err.find('\x1b'), std::string::npos) << bad.err;
+}
+
+// Each line is judged alone, in plain words with its number: one too long
+// to be a record, numbers out of range (1e300 would overflow a
+// conversion), a complaint index that names another complaint. The good
+// sessions around them are printed.
+TEST(Report, BadLinesAreNamedInPlainWordsAndTheOthersPrinted) {
+  TempDir dir;
+  std::ifstream in(kFixture);
+  std::string good;
+  std::getline(in, good);
+  const auto with = [&](const std::string& from, const std::string& to) {
+    std::string l = good;
+    l.replace(l.find(from), from.size(), to);
+    return l;
+  };
+  const struct {
+    std::string line;
+    std::string says;
+  } cases[] = {
+      {std::string(70000, ' ') + good, "longer than 64 KiB"},
+      {with("\"birth_year\":1990", "\"birth_year\":1e300"), "subject.birth_year is not a whole number"},
+      {with("\"birth_year\":1990", "\"birth_year\":99999999999"), "subject.birth_year is not 0-9999"},
+      {with("\"index\":5", "\"index\":11"), "complaint.index is not 0-10"},
+      {with("\"index\":5", "\"index\":3"), "complaint 3 is \"Depression\", not \"Fever\""},
+      {with("\"fact\":112", "\"fact\":\"112\""), "questions.fact is not a whole number"},
+      {with("\"edition\"", "\"editio\""), "edition is missing"},
+      {"{not json", "not JSON"},
+  };
+  std::string file = good + "\n";
+  for (const auto& c : cases) file += c.line + "\n";
+  file += good + "\n";
+  dir.Write("mixed.jsonl", file);
+  const Printed r = Report(dir / "mixed.jsonl");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(Split(r.out, '\f').size(), 2u);
+  const auto messages = Split(r.err, '\n');
+  ASSERT_EQ(messages.size(), std::size(cases)) << r.err;
+  for (std::size_t i = 0; i < messages.size(); ++i) {
+    EXPECT_NE(messages[i].find(":" + std::to_string(i + 2) + ": "), std::string::npos) << messages[i];
+    EXPECT_NE(messages[i].find(cases[i].says), std::string::npos) << messages[i];
+    EXPECT_EQ(messages[i].find("json.exception"), std::string::npos) << messages[i];
+  }
 }
 
 }  // namespace

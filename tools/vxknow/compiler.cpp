@@ -12,6 +12,7 @@
 #include "interrogation/pair_table.h"
 #include "interrogation/text_expansion.h"
 #include "vxknow/fact_names.h"
+#include "vxknow/safe_write.h"
 
 namespace vx::tools {
 
@@ -526,21 +527,11 @@ std::optional<DataFiles> Compile(const Sources& src, Diagnostics& diags,
 }
 
 bool WriteDataFiles(const DataFiles& files, const std::string& dir, Diagnostics& diags) {
-  namespace fs = std::filesystem;
-  const std::pair<const char*, const std::string*> all[] = {
-      {"HW.TBL", &files.hw_tbl}, {"Q.DAT", &files.q_dat}, {"A.DAT", &files.a_dat}, {"M.DAT", &files.m_dat}};
-  bool ok = true;
-  for (const auto& [name, bytes] : all) {
-    const std::string path = (fs::path(dir) / name).string();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
-    out.close();
-    if (!out) {
-      diags.Error(path, 0, "cannot write the file");
-      ok = false;
-    }
-  }
-  return ok;
+  // A failed build (a full disk, say) leaves the previous edition whole.
+  return WriteFilesSafely(dir,
+                          {{"HW.TBL", &files.hw_tbl}, {"Q.DAT", &files.q_dat},
+                           {"A.DAT", &files.a_dat}, {"M.DAT", &files.m_dat}},
+                          diags);
 }
 
 }  // namespace vx::tools

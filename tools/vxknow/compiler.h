@@ -36,7 +36,7 @@ std::optional<DataFiles> Compile(const Sources& src, Diagnostics& diags,
                                  const interrogation::PairTableEntries& pairs,
                                  PackingStats* stats = nullptr);
 
-// Writes the four files into a directory.
+// Writes the four files into a directory, all or none (safe_write.h).
 bool WriteDataFiles(const DataFiles& files, const std::string& dir, Diagnostics& diags);
 
 // The checks of one question or diagnosis text (a known prefix code with a

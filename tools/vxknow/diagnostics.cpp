@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "os/error_output.h"
+
 namespace vx::tools {
 
 int Diagnostics::errors() const {
@@ -16,7 +18,9 @@ std::string Format(const Diagnostic& d) {
   s += ": ";
   if (d.severity == Severity::Warning) s += "warning: ";
   if (d.severity == Severity::Note) s += "note: ";
-  return s + d.message;
+  // File names and messages quote sources and data files: their controls
+  // never reach the terminal.
+  return os::ShowControlBytesByLine(s + d.message);
 }
 
 void Print(std::ostream& out, const Diagnostics& d) {

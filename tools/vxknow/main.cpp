@@ -27,6 +27,7 @@
 #include "vxknow/budget.h"
 #include "vxknow/case_book.h"
 #include "vxknow/case_record.h"
+#include "vxknow/command_help.h"
 #include "vxknow/compiler.h"
 #include "vxknow/data_files.h"
 #include "vxknow/pair_tuning.h"
@@ -34,6 +35,8 @@
 #include "vxknow/printer.h"
 #include "vxknow/rules.h"
 #include "vxknow/fact_names.h"
+#include "interrogation/session_keeping.h"
+#include "os/error_output.h"
 #include "os/text_file.h"
 #include "vxknow/replay.h"
 
@@ -42,16 +45,7 @@ namespace {
 using namespace vx::tools;
 namespace in = vx::interrogation;
 
-constexpr const char* kUsage =
-    "usage: vxknow build <knowledge-dir> <out-dir>\n"
-    "       vxknow check <knowledge-dir>\n"
-    "       vxknow check-data <data-dir>\n"
-    "       vxknow show <data-dir>\n"
-    "       vxknow paths <data-dir>\n"
-    "       vxknow dot <data-dir> <complaint index or name>\n"
-    "       vxknow pairs <knowledge-dir>\n"
-    "       vxknow replay <record-file> <data-dir>\n"
-    "       vxknow cases <knowledge-dir> [--record <file>]\n";
+const std::string kUsage = UsageText();
 
 int Finish(const Diagnostics& diags) {
   Print(std::cerr, diags);
@@ -94,6 +88,13 @@ in::KnowledgeBase Loaded(const DataFiles& files) {
 }
 
 int Compile(const std::string& dir, const std::string* out_dir) {
+  if (HoldsCompiledDataOnly(dir)) {
+    std::cerr << "vxknow: " << vx::os::ShowControlBytes(dir)
+              << " holds compiled data files, not knowledge sources; check them with: "
+                 "vxknow check-data "
+              << vx::os::ShowControlBytes(dir) << "\n";
+    return 1;
+  }
   Diagnostics diags;
   const Sources src = ParseSources(ReadSourceSet(dir, diags), diags);
   PackingStats stats;
@@ -227,15 +228,20 @@ int Pairs(const std::string& dir) {
 int Replay(const std::string& record_file, const std::string& data_dir) {
   in::KnowledgeBase kb;
   if (!LoadChecked(data_dir, kb)) return 2;
-  vx::record::RecordFile file;
+  ReplayCounts c;
+  std::size_t number = 0;
   try {
-    file = vx::record::ReadRecordFile(record_file);
-  } catch (const std::runtime_error& e) {
-    std::cerr << "vxknow: " << e.what() << '\n';
+    vx::record::ReadRecords(
+        record_file,
+        [&](vx::record::SessionRecord&& r) { ReplaySession(std::cout, ++number, std::move(r), kb, c); },
+        [](const std::string& problem) {
+          std::cerr << "vxknow: " << vx::os::ShowControlBytes(problem) << '\n';
+        },
+        vx::interrogation::RecordedComplaintProblem);
+  } catch (const vx::record::RecordFileUnreadable& e) {
+    std::cerr << "vxknow: " << vx::os::ShowControlBytes(e.what()) << '\n';
     return 2;
   }
-  for (const auto& problem : file.problems) std::cerr << "vxknow: " << problem << '\n';
-  const ReplayCounts c = ReplaySessions(std::cout, file.sessions, kb);
   std::cout << "vxknow: " << c.replayed << " sessions replayed against edition "
             << in::KnowledgeEdition(data_dir).substr(0, 16) << " (" << c.cancelled
             << " cancelled ones have no ending to compare): " << c.changed
@@ -254,6 +260,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string& command = args[0];
+  if (args.size() == 1 && (command == "--help" || command == "-h")) {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (args.size() == 1 && command == "--version") {
+    std::cout << VersionText();
+    return 0;
+  }
   if (command == "build" && want(2)) return Compile(args[1], &args[2]);
   if (command == "check" && want(1)) return Compile(args[1], nullptr);
   if (command == "check-data" && want(1)) return CheckData(args[1]);
@@ -265,16 +279,19 @@ int main(int argc, char** argv) {
       (command == "dot" && want(2))) {
     in::KnowledgeBase kb;
     if (!LoadChecked(args[1], kb)) return 1;
-    if (command == "show") PrintKnowledge(std::cout, kb);
-    if (command == "paths") PrintPaths(std::cout, kb);
+    // Texts from the data files are printed with their controls shown.
+    std::ostringstream printed;
+    if (command == "show") PrintKnowledge(printed, kb);
+    if (command == "paths") PrintPaths(printed, kb);
     if (command == "dot") {
       const auto c = FindComplaint(kb, args[2]);
       if (!c) {
-        std::cerr << "vxknow: no complaint \"" << args[2] << "\"\n";
+        std::cerr << "vxknow: no complaint \"" << vx::os::ShowControlBytes(args[2]) << "\"\n";
         return 2;
       }
-      PrintDot(std::cout, kb, *c);
+      PrintDot(printed, kb, *c);
     }
+    std::cout << vx::os::ShowControlBytesByLine(printed.str());
     return 0;
   }
   std::cerr << kUsage;

@@ -1,11 +1,14 @@
 #include "vxknow/replay.h"
 
+#include <algorithm>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "interrogation/facts.h"
 #include "interrogation/text_expansion.h"
 #include "interrogation/walk.h"
+#include "os/error_output.h"
 #include "terminal/cp437.h"
 #include "profile/checklist_items.h"
 
@@ -85,57 +88,65 @@ void Heading(std::ostream& out, std::size_t number, const SessionRecord& r) {
 ReplayCounts ReplaySessions(std::ostream& out, const std::vector<SessionRecord>& sessions,
                             const in::KnowledgeBase& kb) {
   ReplayCounts counts;
-  for (std::size_t n = 0; n < sessions.size(); ++n) {
-    const SessionRecord& r = sessions[n];
-    if (!r.diagnosis || !r.complaint) {
-      ++counts.cancelled;
-      continue;
-    }
-    ++counts.replayed;
-    std::map<int, bool> answered;
-    for (const auto& q : r.questions) answered.emplace(q.fact, q.yes);
-
-    in::Answers facts = FactsBeforeTheWalk(r, kb);
-    in::WalkResult walk = in::Walk(kb, facts, kb.ComplaintStart[r.complaint->index], [&](int f) {
-      const auto it = answered.find(f);
-      if (it == answered.end()) return in::kUnknown;
-      return it->second ? in::kYes : in::kNo;
-    });
-
-    const record::Diagnosis& old = *r.diagnosis;
-    std::vector<int> asked = walk.asked;
-    if (walk.end == in::WalkEnd::Leaf) {
-      const int d = in::DiagnosisOf(kb, walk.line);
-      const std::string text = Text(kb, kb.DiagnosisLines[d]);
-      if (d == old.number && text == old.text) continue;
-      const record::Diagnosis now{d, text, record::UrgencyOf(text)};
-      ++counts.changed;
-      Heading(out, n + 1, r);
-      out << "  was: " << Ending(old) << "\n  now: " << Ending(now) << '\n';
-      if (record::UrgencyRank(now.urgency) < record::UrgencyRank(old.urgency)) {
-        ++counts.lowered;
-        out << "  URGENCY WENT DOWN: " << old.urgency << " -> "
-            << (now.urgency.empty() ? "none" : now.urgency) << '\n';
-      }
-    } else {
-      ++counts.changed;
-      Heading(out, n + 1, r);
-      out << "  was: " << Ending(old) << '\n';
-      if (walk.end == in::WalkEnd::Cancelled) {
-        ++counts.need_answer;
-        const int f = in::FactOf(kb, walk.line);
-        asked.push_back(f);
-        out << "  now: needs a new answer at fact " << f << " " << Quoted(QuestionText(kb, f))
-            << '\n';
-      } else {
-        ++counts.faults;
-        out << "  now: the walk " << (walk.end == in::WalkEnd::Loop ? "loops" : "meets a bad node")
-            << " at M.DAT line " << walk.line << '\n';
-      }
-    }
-    out << "  " << WherePathsPart(r, asked, kb) << '\n';
-  }
+  for (std::size_t n = 0; n < sessions.size(); ++n) ReplaySession(out, n + 1, sessions[n], kb, counts);
   return counts;
+}
+
+void ReplaySession(std::ostream& printed, std::size_t number, SessionRecord r,
+                   const in::KnowledgeBase& kb, ReplayCounts& counts) {
+  if (!r.diagnosis || !r.complaint) {
+    ++counts.cancelled;
+    return;
+  }
+  ++counts.replayed;
+  // The record's texts cannot break a line; the knowledge's are escaped
+  // with the lines they are written in.
+  record::ForEachText(r, [](std::string& text) { text = os::ShowControlBytes(text); });
+  std::ostringstream out;
+  std::map<int, bool> answered;
+  for (const auto& q : r.questions) answered.emplace(q.fact, q.yes);
+
+  in::Answers facts = FactsBeforeTheWalk(r, kb);
+  in::WalkResult walk = in::Walk(kb, facts, kb.ComplaintStart[r.complaint->index], [&](int f) {
+    const auto it = answered.find(f);
+    if (it == answered.end()) return in::kUnknown;
+    return it->second ? in::kYes : in::kNo;
+  });
+
+  const record::Diagnosis& old = *r.diagnosis;
+  std::vector<int> asked = walk.asked;
+  const std::size_t n = number - 1;
+  if (walk.end == in::WalkEnd::Leaf) {
+    const int d = in::DiagnosisOf(kb, walk.line);
+    const std::string text = os::ShowControlBytes(Text(kb, kb.DiagnosisLines[d]));
+    if (d == old.number && text == old.text) return;
+    const record::Diagnosis now{d, text, record::UrgencyOf(text)};
+    ++counts.changed;
+    Heading(out, n + 1, r);
+    out << "  was: " << Ending(old) << "\n  now: " << Ending(now) << '\n';
+    if (record::UrgencyRank(now.urgency) < record::UrgencyRank(old.urgency)) {
+      ++counts.lowered;
+      out << "  URGENCY WENT DOWN: " << old.urgency << " -> "
+          << (now.urgency.empty() ? "none" : now.urgency) << '\n';
+    }
+  } else {
+    ++counts.changed;
+    Heading(out, n + 1, r);
+    out << "  was: " << Ending(old) << '\n';
+    if (walk.end == in::WalkEnd::Cancelled) {
+      ++counts.need_answer;
+      const int f = in::FactOf(kb, walk.line);
+      asked.push_back(f);
+      out << "  now: needs a new answer at fact " << f << " " << Quoted(QuestionText(kb, f))
+          << '\n';
+    } else {
+      ++counts.faults;
+      out << "  now: the walk " << (walk.end == in::WalkEnd::Loop ? "loops" : "meets a bad node")
+          << " at M.DAT line " << walk.line << '\n';
+    }
+  }
+  out << "  " << WherePathsPart(r, asked, kb) << '\n';
+  printed << os::ShowControlBytesByLine(out.str());
 }
 
 }  // namespace vx::tools

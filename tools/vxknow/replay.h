@@ -23,7 +23,13 @@ struct ReplayCounts {
 // Writes each session whose ending changed to `out`: the old diagnosis and
 // urgency, the new ones (or the question that needs a new answer), and the
 // first question where the old and the new paths part.
+// Every text written, from the record or the knowledge, has its controls
+// shown as \xNN.
 ReplayCounts ReplaySessions(std::ostream& out, const std::vector<record::SessionRecord>& sessions,
                             const interrogation::KnowledgeBase& kb);
+// The same for one session, the `number`th of its file, adding to `counts`:
+// a record file is replayed as it is read, a session at a time.
+void ReplaySession(std::ostream& out, std::size_t number, record::SessionRecord r,
+                   const interrogation::KnowledgeBase& kb, ReplayCounts& counts);
 
 }  // namespace vx::tools

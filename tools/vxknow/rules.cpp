@@ -118,6 +118,9 @@ class RuleParser {
   }
 
  private:
+  static constexpr int kMaxNesting = 64;
+  int depth_ = 0;
+
   std::vector<Rule> Fail(std::string& fault, std::string message) {
     fault = std::move(message);
     return {};
@@ -195,6 +198,17 @@ class RuleParser {
     return true;
   }
   bool ParseNot(Expr& e, std::string& fault) {
+    // Each 'not' and '(' is one level deeper; a limit keeps a hostile or
+    // mistaken line from exhausting the stack.
+    struct DepthGuard {
+      int& depth;
+      explicit DepthGuard(int& d) : depth(++d) {}
+      ~DepthGuard() { --depth; }
+    } guard(depth_);
+    if (depth_ > kMaxNesting) {
+      fault = "the condition is nested more than " + std::to_string(kMaxNesting) + " deep";
+      return false;
+    }
     if (Take("not")) {
       Expr inner;
       if (!ParseNot(inner, fault)) return false;
@@ -255,6 +269,33 @@ class Prover {
 
   long paths() const { return paths_; }
 
+  // One error per broken rule: how many paths break it, then the first
+  // few of them, so that a rule broken everywhere stays readable.
+  void Report() {
+    for (std::size_t i = 0; i < rules_.size(); ++i) {
+      const Breaks& b = breaks_[i];
+      if (b.count == 0) continue;
+      const Rule& r = rules_[i];
+      std::string message = "rule broken (" + r.text + " => " + UrgencyName(r.at_least) + ") on " +
+                            std::to_string(b.count) + (b.count == 1 ? " path" : " paths");
+      // A rule of several complaints names those it breaks in, since the
+      // paths shown may all come from the first.
+      std::string names;
+      int complaints = 0;
+      for (int c = 0; c < in::kComplaints; ++c) {
+        if (!b.in_complaint[c]) continue;
+        names += std::string(complaints++ ? ", " : "") + "\"" + kb_.ComplaintNames[c] + "\"";
+      }
+      if (complaints > 1) message += " in " + std::to_string(complaints) + " complaints (" + names + ")";
+      if (b.count > static_cast<long>(b.shown.size())) {
+        message += ", the first " + std::to_string(b.shown.size());
+      }
+      message += ":";
+      for (const auto& s : b.shown) message += "\n  " + s;
+      diags_.Error(path_, r.line, message);
+    }
+  }
+
   void Run(int complaint, int youngest, int oldest, int sex) {
     complaint_ = complaint;
     youngest_ = youngest;
@@ -305,9 +346,11 @@ class Prover {
     for (std::size_t i = 0; i < rules_.size(); ++i) {
       const Rule& r = rules_[i];
       if (r.at_least <= end || !AppliesTo(r, complaint_)) continue;
-      if (reported_.count({i, complaint_})) continue;
       const auto value = [&](int f) { return static_cast<int>(answers_[f]); };
       if (Evaluate(r.when, value) < 0) continue;
+      Breaks& breaks = breaks_[i];
+      breaks.in_complaint[complaint_] = true;
+      if (++breaks.count > kPathsShown) continue;
       // Unknown facts that make it hold: the rest of the counter-example.
       std::vector<int> free;
       FactsOf(r.when, free);
@@ -327,9 +370,7 @@ class Prover {
           break;
         }
       }
-      reported_.insert({i, complaint_});
-      std::string message = "rule broken (" + r.text + " => " + UrgencyName(r.at_least) + ") in \"" +
-                            kb_.ComplaintNames[complaint_] + "\" for a " +
+      std::string message = "in \"" + kb_.ComplaintNames[complaint_] + "\" for a " +
                             (sex_ == 2 ? "male" : "female") + " aged " + std::to_string(youngest_) +
                             (oldest_ > youngest_ ? "-" + std::to_string(oldest_) : "") + ":";
       for (const auto& s : path_steps_) {
@@ -337,7 +378,7 @@ class Prover {
       }
       message += witness;
       message += "\n    => " + in::ExpandText(kb_.PairTable, kb_.DiagnosisLines[diagnosis]);
-      diags_.Error(path_, r.line, message);
+      breaks.shown.push_back(std::move(message));
     }
   }
 
@@ -348,7 +389,13 @@ class Prover {
   std::array<Urgency, in::kDiagnosisCount + 1> urgency_{};
   std::array<signed char, in::kLastFact + 1> answers_{};
   std::vector<Step> path_steps_;
-  std::set<std::pair<std::size_t, int>> reported_;
+  struct Breaks {
+    long count = 0;
+    std::vector<bool> in_complaint = std::vector<bool>(in::kComplaints);
+    std::vector<std::string> shown;
+  };
+  static constexpr long kPathsShown = 3;
+  std::vector<Breaks> breaks_ = std::vector<Breaks>(rules_.size());
   int complaint_ = 0, youngest_ = 0, oldest_ = 0, sex_ = 1;
   long paths_ = 0;
 };
@@ -468,6 +515,7 @@ long ProveRules(const std::vector<Rule>& rules, const in::KnowledgeBase& kb,
       for (int sex : {1, 2}) prover.Run(c, *it, oldest, sex);
     }
   }
+  prover.Report();
   return prover.paths();
 }
 
