@@ -4,10 +4,12 @@
 #include <string>
 
 #include "interrogation/complaint_choice.h"
-#include "interrogation/facts.h"
-#include "interrogation/knowledge_base.h"
+#include "interrogation/profile_facts.h"
 #include "interrogation/session_keeping.h"
-#include "interrogation/walk.h"
+#include "interrogation/walk_screen.h"
+#include "knowledge/facts.h"
+#include "knowledge/knowledge_base.h"
+#include "knowledge/walk.h"
 #include "profile/checklists.h"
 #include "profile/subject_profile.h"
 #include "screen/boxes.h"
@@ -16,6 +18,10 @@
 #include "terminal/keyboard.h"
 
 namespace vx::interrogation {
+
+using knowledge::KnowledgeState;
+using knowledge::WalkEnd;
+using knowledge::WalkResult;
 
 namespace {
 
@@ -61,9 +67,6 @@ bool TakeComplaintAndChecklists(screen::Screen& s, KnowledgeState& ks,
     return false;
   }
   session.history_taken = true;
-  SetHistoryFacts(ks, subject);
-  SetWeightFacts(ks, WeightClass(ks.Knowledge, static_cast<int>(subject.Sex), subject.HeightInches,
-                                 subject.WeightPounds));
 
   subject.SymptomFlags = static_cast<std::uint32_t>(ks.Knowledge.ComplaintSymptoms[complaint]);
   profile::SymptomChecklist(s, ps);
@@ -72,7 +75,9 @@ bool TakeComplaintAndChecklists(screen::Screen& s, KnowledgeState& ks,
     return false;
   }
   session.symptoms_taken = true;
-  SetSymptomFacts(ks, subject);
+  ks.AnswerTable = knowledge::FactsBeforeTheWalk(
+      ks.Knowledge, {subject.Age, subject.Sex, subject.HeightInches, subject.WeightPounds,
+                     subject.HistoryFlags, subject.SymptomFlags});
   return true;
 }
 

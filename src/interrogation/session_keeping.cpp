@@ -2,19 +2,22 @@
 
 #include <string>
 
-#include "interrogation/facts.h"
-#include "interrogation/text_expansion.h"
+#include "knowledge/facts.h"
+#include "knowledge/text_expansion.h"
 #include "os/device_error.h"
 #include "os/record_append.h"
 #include "profile/checklist_items.h"
 #include "profile/units.h"
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 
 namespace vx::interrogation {
 
+using knowledge::KnowledgeBase;
+using knowledge::KnowledgeState;
+
 namespace {
 
-using terminal::Cp437TextToUtf8;
+using text::Cp437TextToUtf8;
 
 std::string Trimmed(std::string s) {
   s.erase(s.find_last_not_of(' ') + 1);
@@ -28,7 +31,7 @@ record::Subject SubjectOf(const profile::ProfileState& ps) {
   const char* sex = s.Sex == profile::Sex::Female ? "female"
                     : s.Sex == profile::Sex::Male ? "male"
                                                   : "not given";
-  return {Cp437TextToUtf8(s.Name),
+  return {text::Cp437TextToUtf8(s.Name),
           s.BirthYear,
           s.Age,
           sex,
@@ -49,17 +52,17 @@ std::vector<record::TickedItem> Ticked(std::uint32_t flags, const Texts& texts,
     std::string text(texts[n]);
     // The fever item names its temperature in the units in force.
     if (n == profile::kFever && !fever_threshold.empty()) text += fever_threshold;
-    out.push_back({profile::ItemLetter(n), Cp437TextToUtf8(text)});
+    out.push_back({profile::ItemLetter(n), text::Cp437TextToUtf8(text)});
   }
   return out;
 }
 
 std::string PlainText(const KnowledgeBase& kb, const std::string& coded) {
-  return Cp437TextToUtf8(ExpandText(kb.PairTable, coded));
+  return text::Cp437TextToUtf8(knowledge::ExpandText(kb.PairTable, coded));
 }
 
 std::string QuestionText(const KnowledgeBase& kb, int fact) {
-  return PlainText(kb, kb.QuestionLines[fact - kQuestionFactBase]);
+  return PlainText(kb, kb.QuestionLines[fact - knowledge::kQuestionFactBase]);
 }
 
 }  // namespace
@@ -75,7 +78,7 @@ record::SessionRecord DescribeSession(const KnowledgeState& ks, const profile::P
     r.cancelled = record::Cancel{"complaint list", 0, {}};
     return r;
   }
-  r.complaint = record::Complaint{s.complaint, Cp437TextToUtf8(kb.ComplaintNames[s.complaint])};
+  r.complaint = record::Complaint{s.complaint, text::Cp437TextToUtf8(kb.ComplaintNames[s.complaint])};
   if (!s.history_taken) {
     r.cancelled = record::Cancel{"history checklist", 0, {}};
     return r;
@@ -89,14 +92,14 @@ record::SessionRecord DescribeSession(const KnowledgeState& ks, const profile::P
                       Trimmed(profile::FeverThresholdText(ps.CurrentUnits)));
   if (!s.walk) return r;
   for (const int f : s.walk->asked) {
-    r.questions.push_back({f, QuestionText(kb, f), ks.AnswerTable[f] == kYes});
+    r.questions.push_back({f, QuestionText(kb, f), ks.AnswerTable[f] == knowledge::kYes});
   }
-  if (s.walk->end == WalkEnd::Cancelled) {
-    const int f = FactOf(kb, s.walk->line);
+  if (s.walk->end == knowledge::WalkEnd::Cancelled) {
+    const int f = knowledge::FactOf(kb, s.walk->line);
     r.cancelled = record::Cancel{"question", f, QuestionText(kb, f)};
-  } else if (s.walk->end == WalkEnd::Leaf) {
-    const std::string text = PlainText(kb, kb.DiagnosisLines[DiagnosisOf(kb, s.walk->line)]);
-    r.diagnosis = record::Diagnosis{DiagnosisOf(kb, s.walk->line), text, record::UrgencyOf(text)};
+  } else if (s.walk->end == knowledge::WalkEnd::Leaf) {
+    const std::string text = PlainText(kb, kb.DiagnosisLines[knowledge::DiagnosisOf(kb, s.walk->line)]);
+    r.diagnosis = record::Diagnosis{knowledge::DiagnosisOf(kb, s.walk->line), text, record::UrgencyOf(text)};
   }
   return r;
 }

@@ -5,8 +5,8 @@
 
 #include <stdexcept>
 
-#include "interrogation/knowledge_state.h"
-#include "interrogation/walk.h"
+#include "knowledge/knowledge_state.h"
+#include "knowledge/walk.h"
 #include "profile/profile_state.h"
 #include "record/session_record.h"
 
@@ -18,16 +18,16 @@ struct SessionProgress {
   int complaint = -1;
   bool history_taken = false;
   bool symptoms_taken = false;
-  const WalkResult* walk = nullptr;
+  const knowledge::WalkResult* walk = nullptr;
 };
 
 // The record of an interrogation that ended at a diagnosis or a cancel.
-record::SessionRecord DescribeSession(const KnowledgeState& ks, const profile::ProfileState& ps,
+record::SessionRecord DescribeSession(const knowledge::KnowledgeState& ks, const profile::ProfileState& ps,
                                       const SessionProgress& s);
 
 // Appends the record when a record file is kept; returns the error number
 // of a record that could not be written, else 0.
-int KeepRecord(const KnowledgeState& ks, const record::SessionRecord& r);
+int KeepRecord(const knowledge::KnowledgeState& ks, const record::SessionRecord& r);
 
 // Raised once an interrogation has ended whose record could not be
 // written: the error trap reports it, armed or not, and the program goes on.

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "knowledge/facts.h"
+
 namespace vx::profile {
 
 // History items a-k: bit numbers in HistoryFlags (bits 11-15 stay 0).
@@ -65,7 +67,7 @@ enum SymptomItem : int {
 };
 
 // The bit's value in a flag set: 2 to the power of the bit number.
-constexpr std::uint32_t FlagValue(int bit) { return std::uint32_t{1} << bit; }
+using knowledge::FlagValue;
 // The item's letter as the lists show it, in lower case.
 constexpr char ItemLetter(int bit) { return static_cast<char>('a' + bit); }
 

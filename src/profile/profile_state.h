@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "knowledge/facts.h"
+
 namespace vx::profile {
 
-enum class Sex : int { NotChosen = 0, Female = 1, Male = 2 };
+using Sex = knowledge::Sex;
 
 enum class UnitSystem { English, Metric };
 

@@ -6,13 +6,13 @@
 
 #include <sstream>
 
-#include "interrogation/load_knowledge.h"
+#include "knowledge/load_knowledge.h"
 #include "os/text_file.h"
 
 namespace vx::tools {
 namespace {
 
-namespace in = vx::interrogation;
+namespace in = vx::knowledge;
 
 in::KnowledgeBase Sample() {
   const std::string dir = std::string(VX_FIXTURES_DIR) + "/startup/";

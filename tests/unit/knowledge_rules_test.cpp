@@ -5,14 +5,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "interrogation/load_knowledge.h"
+#include "knowledge/load_knowledge.h"
 #include "os/text_file.h"
 #include "vxknow/fact_names.h"
 
 namespace vx::tools {
 namespace {
 
-namespace in = vx::interrogation;
+namespace in = vx::knowledge;
 using ::testing::ElementsAre;
 
 // The sample's Anxiety tree (lines 94-97): panic_attacks (135) yes ends at

@@ -5,13 +5,13 @@
 #include <cctype>
 #include <set>
 
-#include "interrogation/built_in_lists.h"
-#include "interrogation/text_expansion.h"
+#include "knowledge/built_in_lists.h"
+#include "knowledge/text_expansion.h"
 #include "vxknow/fact_names.h"
 
 namespace vx::tools {
 
-namespace in = vx::interrogation;
+namespace in = vx::knowledge;
 
 namespace {
 

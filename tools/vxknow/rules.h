@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "interrogation/knowledge_base.h"
+#include "knowledge/knowledge_base.h"
 #include "vxknow/diagnostics.h"
 #include "vxknow/sources.h"
 
@@ -69,7 +69,7 @@ bool AppliesTo(const Rule& r, int complaint);
 // and sex the profile can give. A broken rule is an error at its line,
 // with a path that breaks it as the questions and answers of a walk.
 // Returns how many paths were walked.
-long ProveRules(const std::vector<Rule>& rules, const interrogation::KnowledgeBase& kb,
+long ProveRules(const std::vector<Rule>& rules, const knowledge::KnowledgeBase& kb,
                 const std::string& rules_path, Diagnostics& diags);
 
 }  // namespace vx::tools

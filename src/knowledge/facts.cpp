@@ -1,11 +1,9 @@
-#include "interrogation/facts.h"
+#include "knowledge/facts.h"
 
 #include <algorithm>
 
-#include "os/system.h"
-#include "profile/subject_profile.h"
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 
 namespace {
 
@@ -22,15 +20,15 @@ void SetFromBits(Answers& a, int first_fact, std::uint32_t bits, int count) {
 
 int FactAge(int age) { return std::clamp(age, -1, fact::kOldestAge - 1); }
 
-bool SetAgeAndSexFacts(Answers& a, int age, profile::Sex sex) {
+bool IsChildBearingAge(int age, Sex sex) { return sex == Sex::Female && age > 13 && age < 50; }
+
+void SetAgeAndSexFacts(Answers& a, int age, Sex sex) {
   a.fill(kUnknown);
   for (int n = 0; n <= fact::kOldestAge; ++n) a[n] = YesIf(n <= age);
-  const bool male = sex == profile::Sex::Male;
+  const bool male = sex == Sex::Male;
   a[fact::kMale] = YesIf(male);
   a[fact::kFemale] = YesIf(!male);
-  const bool child_bearing = sex == profile::Sex::Female && age > 13 && age < 50;
-  a[fact::kChildBearingAge] = YesIf(child_bearing);
-  return child_bearing;
+  a[fact::kChildBearingAge] = YesIf(IsChildBearingAge(age, sex));
 }
 
 void SetHistoryFacts(Answers& a, std::uint16_t history_flags) {
@@ -51,22 +49,14 @@ void SetSymptomFacts(Answers& a, std::uint32_t symptom_flags) {
   SetFromBits(a, fact::kFirstSymptom, symptom_flags, kSymptomItems);
 }
 
-void SetProfileFacts(KnowledgeState& ks, profile::ProfileState& ps, os::System& system) {
-  const int age = FactAge(profile::ComputeAge(system, ps.SubjectProfile));
-  ps.SubjectProfile.Age = age;
-  ps.ChildBearingAge = SetAgeAndSexFacts(ks.AnswerTable, age, ps.SubjectProfile.Sex);
+Answers FactsBeforeTheWalk(const KnowledgeBase& kb, const SubjectFacts& subject) {
+  Answers a{};
+  SetAgeAndSexFacts(a, subject.age, subject.sex);
+  SetHistoryFacts(a, subject.history_flags);
+  SetWeightFacts(a, WeightClass(kb, static_cast<int>(subject.sex), subject.height_inches,
+                                subject.weight_pounds));
+  SetSymptomFacts(a, subject.symptom_flags);
+  return a;
 }
 
-void SetHistoryFacts(KnowledgeState& ks, const profile::SubjectProfile& subject) {
-  SetHistoryFacts(ks.AnswerTable, subject.HistoryFlags);
-}
-
-void SetWeightFacts(KnowledgeState& ks, int weight_class) {
-  SetWeightFacts(ks.AnswerTable, weight_class);
-}
-
-void SetSymptomFacts(KnowledgeState& ks, const profile::SubjectProfile& subject) {
-  SetSymptomFacts(ks.AnswerTable, subject.SymptomFlags);
-}
-
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge
