@@ -3,7 +3,8 @@
 #include <string>
 
 #include "knowledge/facts.h"
-#include "knowledge/text_expansion.h"
+#include "knowledge/plain_text.h"
+#include "knowledge/urgency.h"
 #include "os/device_error.h"
 #include "os/record_append.h"
 #include "profile/checklist_items.h"
@@ -16,8 +17,6 @@ using knowledge::KnowledgeBase;
 using knowledge::KnowledgeState;
 
 namespace {
-
-using text::Cp437TextToUtf8;
 
 std::string Trimmed(std::string s) {
   s.erase(s.find_last_not_of(' ') + 1);
@@ -57,14 +56,6 @@ std::vector<record::TickedItem> Ticked(std::uint32_t flags, const Texts& texts,
   return out;
 }
 
-std::string PlainText(const KnowledgeBase& kb, const std::string& coded) {
-  return text::Cp437TextToUtf8(knowledge::ExpandText(kb.PairTable, coded));
-}
-
-std::string QuestionText(const KnowledgeBase& kb, int fact) {
-  return PlainText(kb, kb.QuestionLines[fact - knowledge::kQuestionFactBase]);
-}
-
 }  // namespace
 
 record::SessionRecord DescribeSession(const KnowledgeState& ks, const profile::ProfileState& ps,
@@ -92,14 +83,14 @@ record::SessionRecord DescribeSession(const KnowledgeState& ks, const profile::P
                       Trimmed(profile::FeverThresholdText(ps.CurrentUnits)));
   if (!s.walk) return r;
   for (const int f : s.walk->asked) {
-    r.questions.push_back({f, QuestionText(kb, f), ks.AnswerTable[f] == knowledge::kYes});
+    r.questions.push_back({f, knowledge::QuestionText(kb, f), ks.AnswerTable[f] == knowledge::kYes});
   }
   if (s.walk->end == knowledge::WalkEnd::Cancelled) {
     const int f = knowledge::FactOf(kb, s.walk->line);
-    r.cancelled = record::Cancel{"question", f, QuestionText(kb, f)};
+    r.cancelled = record::Cancel{"question", f, knowledge::QuestionText(kb, f)};
   } else if (s.walk->end == knowledge::WalkEnd::Leaf) {
-    const std::string text = PlainText(kb, kb.DiagnosisLines[knowledge::DiagnosisOf(kb, s.walk->line)]);
-    r.diagnosis = record::Diagnosis{knowledge::DiagnosisOf(kb, s.walk->line), text, record::UrgencyOf(text)};
+    const std::string text = knowledge::DiagnosisText(kb, knowledge::DiagnosisOf(kb, s.walk->line));
+    r.diagnosis = record::Diagnosis{knowledge::DiagnosisOf(kb, s.walk->line), text, std::string(knowledge::UrgencyName(knowledge::UrgencyOf(text)))};
   }
   return r;
 }

@@ -149,7 +149,7 @@ TEST(KnowledgeRules, TheAdviceADiagnosisEndsWith) {
   EXPECT_EQ(UrgencyOf("The subject may have x. EMERGENCY: get medical help now."), Urgency::Emergency);
   EXPECT_EQ(UrgencyOf("Not urgent. SOON: see a doctor within a few days."), Urgency::Soon);
   EXPECT_EQ(UrgencyOf("Get help if drowsy. URGENT: see a doctor today."), Urgency::Urgent);
-  EXPECT_EQ(UrgencyOf("Rest at home."), Urgency::SelfCare);
+  EXPECT_EQ(UrgencyOf("Rest at home."), Urgency::Unknown) << "no advice is never self-care";
 }
 
 }  // namespace

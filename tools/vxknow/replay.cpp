@@ -4,9 +4,9 @@
 #include <string>
 
 #include "knowledge/facts.h"
-#include "knowledge/text_expansion.h"
+#include "knowledge/plain_text.h"
+#include "knowledge/urgency.h"
 #include "knowledge/walk.h"
-#include "text/cp437.h"
 
 namespace vx::tools {
 
@@ -27,13 +27,7 @@ in::Sex SexOf(const std::string& word) {
                           : in::Sex::NotChosen;
 }
 
-std::string Text(const in::KnowledgeBase& kb, const std::string& coded) {
-  return text::Cp437TextToUtf8(in::ExpandText(kb.PairTable, coded));
-}
-
-std::string QuestionText(const in::KnowledgeBase& kb, int fact) {
-  return Text(kb, kb.QuestionLines[fact - in::kQuestionFactBase]);
-}
+using in::QuestionText;
 
 // The session's facts as the program had them when the walk began, with
 // the weight classed by the knowledge being replayed.
@@ -102,13 +96,13 @@ ReplayCounts ReplaySessions(std::ostream& out, const std::vector<SessionRecord>&
     std::vector<int> asked = walk.asked;
     if (walk.end == in::WalkEnd::Leaf) {
       const int d = in::DiagnosisOf(kb, walk.line);
-      const std::string text = Text(kb, kb.DiagnosisLines[d]);
+      const std::string text = in::DiagnosisText(kb, d);
       if (d == old.number && text == old.text) continue;
-      const record::Diagnosis now{d, text, record::UrgencyOf(text)};
+      const record::Diagnosis now{d, text, std::string(in::UrgencyName(in::UrgencyOf(text)))};
       ++counts.changed;
       Heading(out, n + 1, r);
       out << "  was: " << Ending(old) << "\n  now: " << Ending(now) << '\n';
-      if (record::UrgencyRank(now.urgency) < record::UrgencyRank(old.urgency)) {
+      if (in::UrgencyNamed(now.urgency) < in::UrgencyNamed(old.urgency)) {
         ++counts.lowered;
         out << "  URGENCY WENT DOWN: " << old.urgency << " -> "
             << (now.urgency.empty() ? "none" : now.urgency) << '\n';

@@ -26,16 +26,15 @@
 #include <vector>
 
 #include "knowledge/knowledge_base.h"
+#include "knowledge/urgency.h"
 #include "vxknow/diagnostics.h"
 #include "vxknow/sources.h"
 
 namespace vx::tools {
 
-enum class Urgency { SelfCare = 0, Soon = 1, Urgent = 2, Emergency = 3 };
-
-// The advice a diagnosis text ends with; SelfCare when it names none.
-Urgency UrgencyOf(std::string_view diagnosis);
-std::string UrgencyName(Urgency u);
+using knowledge::Urgency;
+using knowledge::UrgencyName;
+using knowledge::UrgencyOf;
 
 struct Expr {
   enum Kind { Fact, Not, And, Or } kind = Fact;
