@@ -4,8 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <ctime>
 
 #include "os/device_error.h"
 
@@ -36,21 +34,6 @@ void AppendRecord(const std::string& path, std::string_view bytes) {
   if (error == 0 && fsync(fd) != 0 && errno != EINVAL) error = errno;
   if (close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
   if (error != 0) Fail(error, path);
-}
-
-std::string LocalDateTimeNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char date[32];
-  std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", &local);
-  // The offset in ISO 8601's extended form, like the date: +hh:mm.
-  const long offset = local.tm_gmtoff;
-  const long minutes = (offset < 0 ? -offset : offset) / 60;
-  char zone[32];
-  std::snprintf(zone, sizeof zone, "%c%02ld:%02ld", offset < 0 ? '-' : '+', minutes / 60,
-                minutes % 60);
-  return std::string(date) + zone;
 }
 
 }  // namespace vx::os

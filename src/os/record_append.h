@@ -14,8 +14,4 @@ namespace vx::os {
 // as a full disk.
 void AppendRecord(const std::string& path, std::string_view bytes);
 
-// The local date and time now, ISO 8601 with the offset from UTC:
-// "2026-12-13T02:10:59+01:00".
-std::string LocalDateTimeNow();
-
 }  // namespace vx::os

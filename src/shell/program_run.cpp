@@ -4,8 +4,8 @@
 
 #include "help/help_file_check.h"
 #include "help/help_topic_offsets.h"
-#include "interrogation/knowledge_edition.h"
-#include "interrogation/load_knowledge.h"
+#include "knowledge/knowledge_edition.h"
+#include "knowledge/load_knowledge.h"
 #include "interrogation/session_keeping.h"
 #include "os/data_dir.h"
 #include "os/device_error.h"
@@ -38,10 +38,10 @@ void RecordProgramDir(Program& p) {
 void StartUp(Program& p) {
   p.profile.CurrentUnits = profile::UnitSystem::English;
   RecordProgramDir(p);
-  interrogation::LoadKnowledgeBase(p.knowledge.Knowledge, p.shell.DataDir);
+  knowledge::LoadKnowledgeBase(p.knowledge.Knowledge, p.shell.DataDir);
   // Only a record names the edition: without one, start-up reads no file twice.
   if (!p.knowledge.RecordFile.empty()) {
-    p.knowledge.KnowledgeEdition = interrogation::KnowledgeEdition(p.shell.DataDir);
+    p.knowledge.KnowledgeEdition = knowledge::KnowledgeEdition(p.shell.DataDir);
   }
   p.help.HelpTopicOffsets = help::kHelpTopicOffsets;
   help::CheckHelpFile(p.help.HelpFile, p.help.HelpTopicOffsets);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "interrogation/knowledge_base.h"
+#include "knowledge/knowledge_base.h"
 #include "profile/profile_state.h"
 #include "shell/program.h"
 #include "shell/program_run.h"
@@ -23,7 +23,7 @@
 namespace vx::test {
 namespace {
 
-using interrogation::KnowledgeBase;
+using knowledge::KnowledgeBase;
 
 using Script = std::vector<terminal::Key>;
 

@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "interrogation/knowledge_edition.h"
-#include "interrogation/load_knowledge.h"
-#include "interrogation/pair_table.h"
+#include "knowledge/knowledge_edition.h"
+#include "knowledge/load_knowledge.h"
+#include "knowledge/pair_table.h"
 #include "vxknow/budget.h"
 #include "vxknow/case_book.h"
 #include "vxknow/case_record.h"
@@ -40,7 +40,7 @@
 namespace {
 
 using namespace vx::tools;
-namespace in = vx::interrogation;
+namespace in = vx::knowledge;
 
 constexpr const char* kUsage =
     "usage: vxknow build <knowledge-dir> <out-dir>\n"

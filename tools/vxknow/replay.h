@@ -6,7 +6,7 @@
 #include <ostream>
 #include <vector>
 
-#include "interrogation/knowledge_base.h"
+#include "knowledge/knowledge_base.h"
 #include "record/session_record.h"
 
 namespace vx::tools {
@@ -24,6 +24,6 @@ struct ReplayCounts {
 // urgency, the new ones (or the question that needs a new answer), and the
 // first question where the old and the new paths part.
 ReplayCounts ReplaySessions(std::ostream& out, const std::vector<record::SessionRecord>& sessions,
-                            const interrogation::KnowledgeBase& kb);
+                            const knowledge::KnowledgeBase& kb);
 
 }  // namespace vx::tools

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 
 // The edition of the knowledge files in `data_dir`: 12 lower-case
 // hexadecimal digits. Raises DeviceError naming a file that cannot be read.
@@ -17,4 +17,4 @@ std::string KnowledgeEdition(const std::string& data_dir);
 // A.DAT, M.DAT.
 std::string KnowledgeEditionOf(const std::array<std::string, 4>& contents);
 
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

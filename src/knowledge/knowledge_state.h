@@ -1,13 +1,13 @@
-// The interrogation layer's state: the knowledge tables and the answers
+// The knowledge layer's state: the knowledge tables and the answers
 // known about the subject (AnswerTable[fact]: kYes, kNo or kUnknown).
 #pragma once
 
 #include <array>
 #include <string>
 
-#include "interrogation/knowledge_base.h"
+#include "knowledge/knowledge_base.h"
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 
 struct KnowledgeState {
   KnowledgeBase Knowledge;
@@ -18,4 +18,4 @@ struct KnowledgeState {
   std::string KnowledgeEdition;
 };
 
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

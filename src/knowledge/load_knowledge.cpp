@@ -1,16 +1,16 @@
-#include "interrogation/load_knowledge.h"
+#include "knowledge/load_knowledge.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "interrogation/built_in_lists.h"
-#include "interrogation/height_weight_table.h"
-#include "interrogation/node_graph.h"
-#include "interrogation/pair_table.h"
+#include "knowledge/built_in_lists.h"
+#include "knowledge/height_weight_table.h"
+#include "knowledge/node_graph.h"
+#include "knowledge/pair_table.h"
 #include "os/data_dir.h"
 #include "os/device_error.h"
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 
 namespace {
 
@@ -159,4 +159,4 @@ void LoadKnowledgeBase(KnowledgeBase& kb, const std::string& data_dir) {
   if (!faults.empty()) DataFault("M.DAT", faults.front().line, faults.front().message);
 }
 
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

@@ -1,4 +1,4 @@
-#include "interrogation/knowledge_edition.h"
+#include "knowledge/knowledge_edition.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -11,7 +11,7 @@
 #include "os/data_dir.h"
 #include "os/device_error.h"
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 
 namespace {
 
@@ -51,4 +51,4 @@ std::string KnowledgeEdition(const std::string& data_dir) {
   return KnowledgeEditionOf(contents);
 }
 
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge
