@@ -4,8 +4,9 @@
 
 #include <unistd.h>
 
-#include "interrogation/load_knowledge.h"
-#include "interrogation/text_expansion.h"
+#include "knowledge/load_knowledge.h"
+#include "interrogation/walk_screen.h"
+#include "knowledge/text_expansion.h"
 #include "shell/program.h"
 #include "support/fake_system.h"
 #include "terminal/console.h"
@@ -34,7 +35,7 @@ void BM_LoadKnowledgeBase(benchmark::State& state) {
   }
   for (auto _ : state) {
     Fixture f;
-    interrogation::LoadKnowledgeBase(f.program.knowledge.Knowledge);
+    knowledge::LoadKnowledgeBase(f.program.knowledge.Knowledge);
     benchmark::DoNotOptimize(f.program.knowledge.Knowledge.NodeLines[270]);
   }
 }
@@ -48,30 +49,30 @@ void BM_ExpandText(benchmark::State& state) {
     return;
   }
   Fixture f;
-  interrogation::LoadKnowledgeBase(f.program.knowledge.Knowledge);
+  knowledge::LoadKnowledgeBase(f.program.knowledge.Knowledge);
   const auto& kb = f.program.knowledge.Knowledge;
   std::size_t bytes = 0;
   for (auto _ : state) {
-    for (int n = 1; n <= interrogation::kQuestionCount; ++n) {
-      const std::string t = interrogation::ExpandText(f.program.knowledge.Knowledge.PairTable, kb.QuestionLines[n]);
+    for (int n = 1; n <= knowledge::kQuestionCount; ++n) {
+      const std::string t = knowledge::ExpandText(f.program.knowledge.Knowledge.PairTable, kb.QuestionLines[n]);
       bytes += t.size();
       benchmark::DoNotOptimize(t.data());
     }
-    for (int n = 1; n <= interrogation::kDiagnosisCount; ++n) {
-      const std::string t = interrogation::ExpandText(f.program.knowledge.Knowledge.PairTable, kb.DiagnosisLines[n]);
+    for (int n = 1; n <= knowledge::kDiagnosisCount; ++n) {
+      const std::string t = knowledge::ExpandText(f.program.knowledge.Knowledge.PairTable, kb.DiagnosisLines[n]);
       bytes += t.size();
       benchmark::DoNotOptimize(t.data());
     }
   }
   state.SetBytesProcessed(static_cast<int64_t>(bytes));
-  state.SetItemsProcessed(state.iterations() * (interrogation::kQuestionCount + interrogation::kDiagnosisCount));
+  state.SetItemsProcessed(state.iterations() * (knowledge::kQuestionCount + knowledge::kDiagnosisCount));
 }
 BENCHMARK(BM_ExpandText);
 
 // A question written into the walk's window, wrapped.
 void BM_ShowText(benchmark::State& state) {
   Fixture f;
-  interrogation::FillBuiltInLists(f.program.knowledge.Knowledge);
+  knowledge::FillBuiltInLists(f.program.knowledge.Knowledge);
   f.console.SetWindow(3, 23);
   const std::string line =
       "/HS had a temperature above normal for more than three days in a row, with shivering?";

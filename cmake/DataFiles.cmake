@@ -2,15 +2,17 @@
 #
 # HW.TBL, Q.DAT, A.DAT and M.DAT are compiled by vxknow from the knowledge
 # sources in knowledge/ (questions.txt, diagnoses.txt, height_weight.txt,
-# trees/*.tree). Until those sources exist the sample set of the tests
-# stands in, so that the program starts. The glob below is re-checked at
-# every build, so adding the sources switches over by itself.
-file(GLOB VX_KNOWLEDGE_PRESENT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/knowledge/*.txt)
-if(EXISTS ${CMAKE_SOURCE_DIR}/knowledge/questions.txt)
-  set(VX_KNOWLEDGE_DIR ${CMAKE_SOURCE_DIR}/knowledge)
-else()
-  set(VX_KNOWLEDGE_DIR ${CMAKE_SOURCE_DIR}/tests/fixtures/knowledge-sample)
-  message(STATUS "knowledge/questions.txt not found: building the sample knowledge set")
+# trees/*.tree). An incomplete knowledge/ stops the configure, naming the
+# missing file: a medical program is never built on stand-in knowledge.
+set(VX_KNOWLEDGE_DIR ${CMAKE_SOURCE_DIR}/knowledge)
+foreach(source questions.txt diagnoses.txt height_weight.txt rules.txt VX100D.HLP)
+  if(NOT EXISTS ${VX_KNOWLEDGE_DIR}/${source})
+    message(FATAL_ERROR "The knowledge is incomplete: ${VX_KNOWLEDGE_DIR}/${source} is missing")
+  endif()
+endforeach()
+file(GLOB VX_KNOWLEDGE_TREES ${VX_KNOWLEDGE_DIR}/trees/*.tree)
+if(NOT VX_KNOWLEDGE_TREES)
+  message(FATAL_ERROR "The knowledge is incomplete: no ${VX_KNOWLEDGE_DIR}/trees/*.tree")
 endif()
 file(GLOB VX_KNOWLEDGE_SOURCES CONFIGURE_DEPENDS
   ${VX_KNOWLEDGE_DIR}/*.txt ${VX_KNOWLEDGE_DIR}/trees/*.tree)

@@ -12,6 +12,8 @@
 
 namespace vx::interrogation {
 
+using knowledge::KnowledgeBase;
+
 namespace {
 
 using screen::Chr;

@@ -2,7 +2,7 @@
 // picks one with the arrow keys.
 #pragma once
 
-#include "interrogation/knowledge_base.h"
+#include "knowledge/knowledge_base.h"
 #include "screen/screen.h"
 
 namespace vx::interrogation {
@@ -10,6 +10,6 @@ namespace vx::interrogation {
 // Returns the index (0-10) of the chosen complaint, or -1 when cancelled.
 // Saves the menu rectangle under it first (the caller restores it on a
 // cancel) and leaves rows 3-24 blank.
-int ChooseComplaint(screen::Screen& s, const KnowledgeBase& kb);
+int ChooseComplaint(screen::Screen& s, const knowledge::KnowledgeBase& kb);
 
 }  // namespace vx::interrogation

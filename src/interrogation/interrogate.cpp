@@ -4,18 +4,26 @@
 #include <string>
 
 #include "interrogation/complaint_choice.h"
-#include "interrogation/facts.h"
-#include "interrogation/knowledge_base.h"
+#include "interrogation/profile_facts.h"
 #include "interrogation/session_keeping.h"
-#include "interrogation/walk.h"
+#include "interrogation/walk_screen.h"
+#include "knowledge/facts.h"
+#include "knowledge/knowledge_base.h"
+#include "knowledge/walk.h"
 #include "profile/checklists.h"
+#include "os/system.h"
 #include "profile/subject_profile.h"
+#include "record/describe_session.h"
 #include "screen/boxes.h"
 #include "screen/menu_box.h"
 #include "terminal/console.h"
 #include "terminal/keyboard.h"
 
 namespace vx::interrogation {
+
+using knowledge::KnowledgeState;
+using knowledge::WalkEnd;
+using knowledge::WalkResult;
 
 namespace {
 
@@ -49,7 +57,7 @@ void ReportKnowledgeFault(screen::Screen& s, const WalkResult& r) {
 // Everything up to the walk; false when the operator cancelled.
 bool TakeComplaintAndChecklists(screen::Screen& s, KnowledgeState& ks,
                                 profile::ProfileState& ps, os::System& system,
-                                SessionProgress& session) {
+                                record::SessionTaken& session) {
   auto& subject = ps.SubjectProfile;
   SetProfileFacts(ks, ps, system);
   const int complaint = session.complaint = ChooseComplaint(s, ks.Knowledge);
@@ -61,9 +69,6 @@ bool TakeComplaintAndChecklists(screen::Screen& s, KnowledgeState& ks,
     return false;
   }
   session.history_taken = true;
-  SetHistoryFacts(ks, subject);
-  SetWeightFacts(ks, WeightClass(ks.Knowledge, static_cast<int>(subject.Sex), subject.HeightInches,
-                                 subject.WeightPounds));
 
   subject.SymptomFlags = static_cast<std::uint32_t>(ks.Knowledge.ComplaintSymptoms[complaint]);
   profile::SymptomChecklist(s, ps);
@@ -72,16 +77,19 @@ bool TakeComplaintAndChecklists(screen::Screen& s, KnowledgeState& ks,
     return false;
   }
   session.symptoms_taken = true;
-  SetSymptomFacts(ks, subject);
+  ks.AnswerTable = knowledge::FactsBeforeTheWalk(
+      ks.Knowledge, {subject.Age, subject.Sex, subject.HeightInches, subject.WeightPounds,
+                     subject.HistoryFlags, subject.SymptomFlags});
   return true;
 }
 
 // The record goes to the disk before the interrogation asks for the key
 // that leaves its end; one that cannot be written is reported once that
-// end has been seen.
-int KeepSessionRecord(const KnowledgeState& ks, const profile::ProfileState& ps,
-                      const SessionProgress& session) {
-  return KeepRecord(ks, DescribeSession(ks, ps, session));
+// end has been seen. The record is dated when the interrogation ends.
+int KeepSessionRecord(const KnowledgeState& ks, record::SessionTaken& session,
+                      os::System& system) {
+  session.date = system.DateTime();
+  return KeepRecord(ks, record::DescribeSession(ks.Knowledge, session));
 }
 
 void ReportUnkeptRecord(int error_number) {
@@ -96,9 +104,12 @@ void Interrogate(screen::Screen& s, KnowledgeState& ks, profile::ProfileState& p
     screen::MessageBox3(s, "INTERROGATE", "No profile in memory!", "Use PROJECT/NEW PROFILE");
     return;
   }
-  SessionProgress session;
+  record::SessionTaken session;
+  session.edition = ks.KnowledgeEdition;
+  session.subject = &ps.SubjectProfile;
+  session.units = ps.CurrentUnits;
   if (!TakeComplaintAndChecklists(s, ks, ps, system, session)) {
-    const int unkept = KeepSessionRecord(ks, ps, session);
+    const int unkept = KeepSessionRecord(ks, session, system);
     CancelBeforeWalk(s, ps);
     ReportUnkeptRecord(unkept);
     return;
@@ -112,10 +123,10 @@ void Interrogate(screen::Screen& s, KnowledgeState& ks, profile::ProfileState& p
   switch (result.end) {
     case WalkEnd::Leaf:
       ShowDiagnosis(s, ks.Knowledge, result.line,
-                    [&] { unkept = KeepSessionRecord(ks, ps, session); });
+                    [&] { unkept = KeepSessionRecord(ks, session, system); });
       break;
     case WalkEnd::Cancelled:
-      unkept = KeepSessionRecord(ks, ps, session);
+      unkept = KeepSessionRecord(ks, session, system);
       ShowCancelled(s);
       break;
     case WalkEnd::Loop:

@@ -1,116 +1,11 @@
 #include "interrogation/session_keeping.h"
 
-#include <string>
-
-#include "interrogation/built_in_lists.h"
-#include "interrogation/facts.h"
-#include "interrogation/text_expansion.h"
 #include "os/device_error.h"
 #include "os/record_append.h"
-#include "profile/checklist_items.h"
-#include "profile/units.h"
-#include "terminal/cp437.h"
 
 namespace vx::interrogation {
 
-namespace {
-
-using terminal::Cp437TextToUtf8;
-
-std::string Trimmed(std::string s) {
-  s.erase(s.find_last_not_of(' ') + 1);
-  s.erase(0, s.find_first_not_of(' '));
-  return s;
-}
-
-record::Subject SubjectOf(const profile::ProfileState& ps) {
-  const profile::SubjectProfile& s = ps.SubjectProfile;
-  const bool metric = ps.CurrentUnits == profile::UnitSystem::Metric;
-  const char* sex = s.Sex == profile::Sex::Female ? "female"
-                    : s.Sex == profile::Sex::Male ? "male"
-                                                  : "not given";
-  return {Cp437TextToUtf8(s.Name),
-          s.BirthYear,
-          s.Age,
-          sex,
-          metric ? s.HeightCm : s.HeightInches,
-          Trimmed(profile::HeightUnitLabel(ps.CurrentUnits)),
-          metric ? s.WeightKg : s.WeightPounds,
-          Trimmed(profile::WeightUnitLabel(ps.CurrentUnits)),
-          s.HeightInches,
-          s.WeightPounds};
-}
-
-template <typename Texts>
-std::vector<record::TickedItem> Ticked(std::uint32_t flags, const Texts& texts,
-                                       const std::string& fever_threshold = {}) {
-  std::vector<record::TickedItem> out;
-  for (int n = 0; n < static_cast<int>(texts.size()); ++n) {
-    if (!(flags & profile::FlagValue(n))) continue;
-    std::string text(texts[n]);
-    // The fever item names its temperature in the units in force.
-    if (n == profile::kFever && !fever_threshold.empty()) text += fever_threshold;
-    out.push_back({profile::ItemLetter(n), Cp437TextToUtf8(text)});
-  }
-  return out;
-}
-
-std::string PlainText(const KnowledgeBase& kb, const std::string& coded) {
-  return Cp437TextToUtf8(ExpandText(kb.PairTable, coded));
-}
-
-std::string QuestionText(const KnowledgeBase& kb, int fact) {
-  return PlainText(kb, kb.QuestionLines[fact - kQuestionFactBase]);
-}
-
-}  // namespace
-
-record::SessionRecord DescribeSession(const KnowledgeState& ks, const profile::ProfileState& ps,
-                                      const SessionProgress& s) {
-  const KnowledgeBase& kb = ks.Knowledge;
-  record::SessionRecord r;
-  r.date = os::LocalDateTimeNow();
-  r.subject = SubjectOf(ps);
-  r.edition = ks.KnowledgeEdition;
-  if (s.complaint < 0) {
-    r.cancelled = record::Cancel{"complaint list", 0, {}};
-    return r;
-  }
-  r.complaint = record::Complaint{s.complaint, Cp437TextToUtf8(kb.ComplaintNames[s.complaint])};
-  if (!s.history_taken) {
-    r.cancelled = record::Cancel{"history checklist", 0, {}};
-    return r;
-  }
-  r.history = Ticked(ps.SubjectProfile.HistoryFlags, profile::kHistoryItemTexts);
-  if (!s.symptoms_taken) {
-    r.cancelled = record::Cancel{"symptom checklist", 0, {}};
-    return r;
-  }
-  r.symptoms = Ticked(ps.SubjectProfile.SymptomFlags, profile::kSymptomItemTexts,
-                      Trimmed(profile::FeverThresholdText(ps.CurrentUnits)));
-  if (!s.walk) return r;
-  for (const int f : s.walk->asked) {
-    r.questions.push_back({f, QuestionText(kb, f), ks.AnswerTable[f] == kYes});
-  }
-  if (s.walk->end == WalkEnd::Cancelled) {
-    const int f = FactOf(kb, s.walk->line);
-    r.cancelled = record::Cancel{"question", f, QuestionText(kb, f)};
-  } else if (s.walk->end == WalkEnd::Leaf) {
-    const std::string text = PlainText(kb, kb.DiagnosisLines[DiagnosisOf(kb, s.walk->line)]);
-    r.diagnosis = record::Diagnosis{DiagnosisOf(kb, s.walk->line), text, record::UrgencyOf(text)};
-  }
-  return r;
-}
-
-std::string RecordedComplaintProblem(const record::SessionRecord& r) {
-  if (!r.complaint) return {};
-  const int index = r.complaint->index;
-  const std::string name = Cp437TextToUtf8(std::string(kComplaintNames[static_cast<std::size_t>(index)]));
-  if (name == r.complaint->text) return {};
-  return "complaint " + std::to_string(index) + " is \"" + name + "\", not \"" + r.complaint->text + "\"";
-}
-
-int KeepRecord(const KnowledgeState& ks, const record::SessionRecord& r) {
+int KeepRecord(const knowledge::KnowledgeState& ks, const record::SessionRecord& r) {
   if (!ks.Record) return 0;
   try {
     ks.Record->Append(record::ToJsonLine(r));

@@ -17,7 +17,7 @@
 #include "os/child_process.h"
 #include "os/device_error.h"
 #include "os/unique_fd.h"
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 
 extern char** environ;
 
@@ -180,7 +180,7 @@ SpoolerPrinter::SpoolerPrinter(std::vector<std::string> command,
     : command_(std::move(command)), timeout_(timeout) {}
 
 void SpoolerPrinter::SendLine(std::string_view line) {
-  for (unsigned char c : line) job_ += c == 0 ? std::string(" ") : terminal::Cp437ToUtf8(c);
+  for (unsigned char c : line) job_ += c == 0 ? std::string(" ") : text::Cp437ToUtf8(c);
   job_ += '\n';
 }
 

@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <ctime>
 #include <filesystem>
 
 #include "os/device_error.h"
@@ -94,21 +92,6 @@ void RecordAppender::Append(std::string_view bytes) {
     }
     Fail(error, path_);
   }
-}
-
-std::string LocalDateTimeNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char date[32];
-  std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", &local);
-  // The offset in ISO 8601's extended form, like the date: +hh:mm.
-  const long offset = local.tm_gmtoff;
-  const long minutes = (offset < 0 ? -offset : offset) / 60;
-  char zone[32];
-  std::snprintf(zone, sizeof zone, "%c%02ld:%02ld", offset < 0 ? '-' : '+', minutes / 60,
-                minutes % 60);
-  return std::string(date) + zone;
 }
 
 }  // namespace vx::os

@@ -39,8 +39,4 @@ class RecordAppender {
   UniqueFd fd_;
 };
 
-// The local date and time now, ISO 8601 with the offset from UTC:
-// "2026-12-13T02:10:59+01:00".
-std::string LocalDateTimeNow();
-
 }  // namespace vx::os

@@ -16,6 +16,8 @@ class System {
 
   // The four-digit year of the system date.
   virtual int Year() = 0;
+  // The local date and time, ISO 8601 with the offset from UTC.
+  virtual std::string DateTime() = 0;
   // The full path of the current directory; throws DeviceError.
   virtual std::string CurrentDirectory() = 0;
   // Throws DeviceError (76 for a missing path, 75 for no access).
@@ -40,6 +42,7 @@ bool MatchesFilePattern(std::string_view pattern, std::string_view name);
 class PosixSystem : public System {
  public:
   int Year() override;
+  std::string DateTime() override;
   std::string CurrentDirectory() override;
   void ChangeDirectory(const std::string& path) override;
   std::int64_t FreeHeapBytes() override;

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "profile/checklist_items.h"
+#include "knowledge/checklist_items.h"
 #include "profile/units.h"
 #include "screen/box_builder.h"
 #include "screen/f1_accepts.h"
@@ -12,6 +12,15 @@
 #include "terminal/keys.h"
 
 namespace vx::profile {
+
+using knowledge::FlagValue;
+using knowledge::ItemLetter;
+using knowledge::kFever;
+using knowledge::kFirstChildBearingItem;
+using knowledge::kHistoryItemCount;
+using knowledge::kHistoryItemTexts;
+using knowledge::kSymptomItemCount;
+using knowledge::kSymptomItemTexts;
 
 namespace {
 

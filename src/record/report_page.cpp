@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "knowledge/urgency.h"
+
 namespace vx::record {
 
 namespace {
@@ -147,7 +149,7 @@ void WriteReportPage(std::ostream& out, const SessionRecord& r) {
   if (r.diagnosis) {
     out << "POSSIBLE DIAGNOSIS:\n";
     Field(out, "  ", r.diagnosis->text);
-    const std::string advice = AdviceOf(r.diagnosis->text);
+    const std::string advice = knowledge::AdviceOf(r.diagnosis->text);
     Field(out, Label("Urgency:"), advice.empty() ? "(no advice given)" : advice);
   } else if (r.cancelled) {
     std::string where = "the " + r.cancelled->at;

@@ -12,9 +12,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // From the most to the least pressing.
-constexpr std::array<std::string_view, 4> kUrgencies = {"EMERGENCY", "URGENT", "SOON",
-                                                        "SELF-CARE"};
-
 Json Items(const std::vector<TickedItem>& items) {
   Json out = Json::array();
   for (const auto& i : items) out.push_back({{"item", std::string(1, i.letter)}, {"text", i.text}});
@@ -163,33 +160,6 @@ SessionRecord FromJsonLine(std::string_view line) {
   }
   r.edition = TextField(j, "", "edition");
   return r;
-}
-
-std::string UrgencyOf(std::string_view text) {
-  std::size_t best = std::string_view::npos;
-  std::string_view word;
-  for (const auto u : kUrgencies) {
-    // The advice is the last sentence: the latest "WORD:" wins.
-    const auto at = text.rfind(std::string(u) + ":");
-    if (at != std::string_view::npos && (best == std::string_view::npos || at > best)) {
-      best = at;
-      word = u;
-    }
-  }
-  return std::string(word);
-}
-
-std::string AdviceOf(std::string_view text) {
-  const std::string word = UrgencyOf(text);
-  if (word.empty()) return {};
-  return std::string(text.substr(text.rfind(word + ":")));
-}
-
-int UrgencyRank(std::string_view urgency) {
-  for (std::size_t i = 0; i < kUrgencies.size(); ++i) {
-    if (kUrgencies[i] == urgency) return static_cast<int>(kUrgencies.size() - i);
-  }
-  return 0;
 }
 
 }  // namespace vx::record

@@ -111,13 +111,4 @@ class BadRecord : public std::runtime_error {
 // wrong. Every number must be a whole number in its range.
 SessionRecord FromJsonLine(std::string_view line);
 
-// The urgency word a diagnosis text ends its advice with, "" for none.
-std::string UrgencyOf(std::string_view diagnosis_text);
-// The advice in words: the text from its urgency word to its end
-// ("URGENT: see a doctor today."), or "" for none.
-std::string AdviceOf(std::string_view diagnosis_text);
-// From 4 (EMERGENCY) down to 1 (SELF-CARE); 0 for no or an unknown word,
-// so that an advice that disappears counts as going down.
-int UrgencyRank(std::string_view urgency);
-
 }  // namespace vx::record

@@ -9,7 +9,7 @@
 #include <string>
 #include <iostream>
 
-#include "interrogation/knowledge_edition.h"
+#include "knowledge/knowledge_edition.h"
 #include "os/data_dir.h"
 #include "os/device_error.h"
 #include "os/error_output.h"
@@ -47,7 +47,7 @@ int PrintVersion(const os::DataDirSources& sources) {
     os::PosixSystem system;
     const std::string dir =
         os::FindDataDir(os::DataDirCandidates(sources, system.CurrentDirectory()));
-    std::printf("knowledge edition %s\n", interrogation::KnowledgeEdition(dir).c_str());
+    std::printf("knowledge edition %s\n", knowledge::KnowledgeEdition(dir).c_str());
   } catch (const os::DeviceError& e) {
     os::ReportOnStandardError(os::FatalReportText(e));
     return status::DataOrDevice;

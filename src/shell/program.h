@@ -4,7 +4,7 @@
 #pragma once
 
 #include "help/help_state.h"
-#include "interrogation/knowledge_state.h"
+#include "knowledge/knowledge_state.h"
 #include "profile/profile_state.h"
 #include "screen/screen.h"
 #include "screen/screen_kit.h"
@@ -35,7 +35,7 @@ struct Program {
 
   shell::ShellState shell;
   profile::ProfileState profile;
-  interrogation::KnowledgeState knowledge;
+  knowledge::KnowledgeState knowledge;
   help::HelpState help;
 };
 

@@ -4,8 +4,8 @@
 
 #include "help/help_file_check.h"
 #include "help/help_topic_offsets.h"
-#include "interrogation/knowledge_edition.h"
-#include "interrogation/load_knowledge.h"
+#include "knowledge/knowledge_edition.h"
+#include "knowledge/load_knowledge.h"
 #include "interrogation/session_keeping.h"
 #include "os/data_dir.h"
 #include "os/device_error.h"
@@ -46,7 +46,7 @@ void StartUp(Program& p) {
   }
   // The edition is the digest of the very bytes loaded: no file is read twice.
   p.knowledge.KnowledgeEdition =
-      interrogation::LoadKnowledgeBase(p.knowledge.Knowledge, p.shell.DataDir);
+      knowledge::LoadKnowledgeBase(p.knowledge.Knowledge, p.shell.DataDir);
   p.help.HelpTopicOffsets = help::kHelpTopicOffsets;
   help::CheckHelpFile(p.help.HelpFile, p.help.HelpTopicOffsets);
   screen::FillBoxChars(p.screen);

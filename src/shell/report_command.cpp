@@ -3,7 +3,7 @@
 #include <deque>
 #include <new>
 
-#include "interrogation/session_keeping.h"
+#include "record/describe_session.h"
 #include "os/error_output.h"
 #include "record/record_file.h"
 #include "record/report_page.h"
@@ -46,7 +46,7 @@ int PrintReport(const std::string& path, int last, std::ostream& out, std::ostre
           kept.push_back(std::move(r));
           if (kept.size() > static_cast<std::size_t>(last)) kept.pop_front();
         },
-        problem, interrogation::RecordedComplaintProblem);
+        problem, record::RecordedComplaintProblem);
   } catch (const record::RecordFileUnreadable& e) {
     err << "velthorix: " << os::ShowControlBytes(e.what()) << '\n';
     return exit_status::DataOrDevice;

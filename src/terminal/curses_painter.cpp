@@ -15,7 +15,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 #include "terminal/terminal_style.h"
 
 namespace vx::terminal {
@@ -102,7 +102,7 @@ void CursesPainter::PrepareGlyphs() {
     const FallbackGlyph fb = FallbackFor(c);
     fallback_[code] = fb.line_drawing ? NCURSES_ACS(fb.line_drawing)
                                       : static_cast<chtype>(static_cast<unsigned char>(fb.ascii));
-    const auto wc = static_cast<wchar_t>(Cp437ToUnicode(c));
+    const auto wc = static_cast<wchar_t>(text::Cp437ToUnicode(c));
     // A glyph the locale cannot show in one column takes its stand-in.
     glyphs_[code] = wcwidth(wc) == 1 ? wc : static_cast<wchar_t>(fb.ascii);
   }
@@ -166,7 +166,7 @@ void CursesPainter::TranscribeForChild() const {
     for (int c = 0; c < end; ++c) {
       const std::uint8_t ch = image_[r][c].ch;
       if (ch >= 32 && ch < 127) line += static_cast<char>(ch);
-      else line += utf8_ && ch != 0 ? Cp437ToUtf8(ch) : " ";
+      else line += utf8_ && ch != 0 ? text::Cp437ToUtf8(ch) : " ";
     }
     if (!cursor_row) {
       line.erase(line.find_last_not_of(' ') + 1);

@@ -1,6 +1,6 @@
 #include "terminal/key_decoder.h"
 
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 
 namespace vx::terminal {
 
@@ -137,7 +137,7 @@ void KeyDecoder::Step(std::uint8_t b, std::vector<Key>& out) {
         const bool well_formed = (total == 1 && u >= 0x80) || (total == 2 && u >= 0x800) ||
                                  (total == 3 && u >= 0x10000 && u <= 0x10ffff);
         if (!keep || !well_formed || (u >= 0xd800 && u <= 0xdfff)) return;
-        if (auto code = UnicodeToCp437(u)) out.push_back(CharKey(*code));
+        if (auto code = text::UnicodeToCp437(u)) out.push_back(CharKey(*code));
       }
       return;
   }

@@ -1,6 +1,6 @@
 #include "terminal/memory_terminal.h"
 
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 
 namespace vx::terminal {
 
@@ -32,7 +32,7 @@ void MemoryTerminal::DiscardTypedAhead() {
 
 std::string Span(const Console& console, int row, int first, int last) {
   std::string out;
-  for (int c = first; c <= last; ++c) out += Cp437ToUtf8(console.CharAt(row, c));
+  for (int c = first; c <= last; ++c) out += text::Cp437ToUtf8(console.CharAt(row, c));
   return out;
 }
 

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "interrogation/knowledge_edition.h"
+#include "knowledge/knowledge_edition.h"
 #include "intro.h"
 #include "pty_session.h"
 #include "screen_assertions.h"
@@ -68,7 +68,7 @@ TEST(Package, InstallsUnderAnyRootAndRunsFromAnyDirectory) {
   const PlainRun version = RunWithoutTerminal(installed);
   const std::string build_dir = fs::path(ProgramPath()).parent_path().string();
   EXPECT_EQ(version.out, "velthorix 1.00D\nknowledge edition " +
-                             interrogation::KnowledgeEdition(build_dir) + "\n")
+                             knowledge::KnowledgeEdition(build_dir) + "\n")
       << version.err;
 
   for (const char* page : {"velthorix.1.gz", "vxknow.1.gz"}) {

@@ -18,7 +18,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 
 namespace vx::e2e {
 
@@ -273,7 +273,7 @@ ScreenCell PtySession::CellAt(int row, int column) const {
   vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
   ScreenCell out;
   for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i]; ++i) {
-    out.text += terminal::EncodeUtf8(cell.chars[i]);
+    out.text += text::EncodeUtf8(cell.chars[i]);
   }
   if (out.text.empty()) out.text = " ";
   out.foreground = ColourIndex(cell.fg);

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "interrogation/knowledge_edition.h"
-#include "interrogation/pair_table.h"
-#include "interrogation/text_expansion.h"
+#include "knowledge/knowledge_edition.h"
+#include "knowledge/pair_table.h"
+#include "knowledge/text_expansion.h"
 #include "interrogation_driver.h"
 #include "intro.h"
 #include "os/text_file.h"
@@ -45,9 +45,9 @@ std::string Trim(std::string s) {
 // Lines 1..count of a coded data file in plain text, indexed from 1.
 std::vector<std::string> PlainLines(const std::string& path, int count) {
   os::TextFile f = os::TextFile::Open(path);
-  const auto pairs = interrogation::BuiltInPairTable();
+  const auto pairs = knowledge::BuiltInPairTable();
   std::vector<std::string> out{""};
-  for (int n = 1; n <= count; ++n) out.push_back(interrogation::ExpandText(pairs, f.ReadLine()));
+  for (int n = 1; n <= count; ++n) out.push_back(knowledge::ExpandText(pairs, f.ReadLine()));
   return out;
 }
 
@@ -142,7 +142,7 @@ TEST(Record, OneLinePerInterrogationFieldByFieldInAnOwnerOnlyFile) {
   ASSERT_EQ(lines.size(), 2u);
   const json done = json::parse(lines[0]);
   const json cancelled = json::parse(lines[1]);
-  const std::string edition = interrogation::KnowledgeEdition(s.directory());
+  const std::string edition = knowledge::KnowledgeEdition(s.directory());
   ASSERT_FALSE(edition.empty());
 
   const std::regex iso(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d)");

@@ -5,7 +5,7 @@
 
 #include "pty_session.h"
 #include "screen_assertions.h"
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 
 namespace vx::e2e {
 namespace {
@@ -29,7 +29,7 @@ TEST(Backend, EveryCodeShowsItsGlyphNeverAControl) {
   for (int r = 0; r < 8; ++r) {
     std::string row;
     for (int code = r * 32; code < r * 32 + 32; ++code) {
-      row += terminal::Cp437ToUtf8(static_cast<std::uint8_t>(code));
+      row += text::Cp437ToUtf8(static_cast<std::uint8_t>(code));
     }
     rows.push_back(row);
   }

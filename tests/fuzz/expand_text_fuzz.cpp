@@ -5,15 +5,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "interrogation/pair_table.h"
-#include "interrogation/text_expansion.h"
+#include "knowledge/pair_table.h"
+#include "knowledge/text_expansion.h"
 
 namespace {
-const vx::interrogation::PairTableEntries kPairs = vx::interrogation::BuiltInPairTable();
+const vx::knowledge::PairTableEntries kPairs = vx::knowledge::BuiltInPairTable();
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace vx::interrogation;
+  using namespace vx::knowledge;
   const std::string line(reinterpret_cast<const char*>(data), size);
   const std::string text = ExpandText(kPairs, line);
   if (text.size() > 2 * (19 + 2 * line.size())) std::abort();

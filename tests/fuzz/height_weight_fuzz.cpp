@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "interrogation/height_weight_table.h"
+#include "knowledge/height_weight_table.h"
 #include "os/device_error.h"
 #include "os/text_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace vx::interrogation;
+  using namespace vx::knowledge;
   auto file = vx::os::TextFile::FromBytes(
       "HW.TBL", std::string(reinterpret_cast<const char*>(data), size));
   KnowledgeBase kb;

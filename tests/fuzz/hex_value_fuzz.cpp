@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "interrogation/knowledge_base.h"
+#include "knowledge/knowledge_base.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const int v = vx::interrogation::HexValue(text);
+  const int v = vx::knowledge::HexValue(text);
   if (v < -32768 || v > 32767) std::abort();
   if (size == 3) {
     int expected = 0;

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "interrogation/load_knowledge.h"
-#include "interrogation/text_expansion.h"
+#include "knowledge/load_knowledge.h"
+#include "knowledge/text_expansion.h"
 #include "os/device_error.h"
 
 namespace {
 
-using namespace vx::interrogation;
+using namespace vx::knowledge;
 
 // Walks a complaint's tree answering each unknown fact by `pattern` bit.
 void Walk(const KnowledgeBase& kb, int complaint, unsigned pattern) {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "interrogation/pair_table.h"
+#include "knowledge/pair_table.h"
 #include "vxknow/compiler.h"
 #include "vxknow/diagnostics.h"
 #include "vxknow/sources.h"
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tree = SourceFromText(tree.path, std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
   Diagnostics diags;
   const Sources sources = ParseSources(set, diags);
-  Compile(sources, diags, vx::interrogation::BuiltInPairTable());
+  Compile(sources, diags, vx::knowledge::BuiltInPairTable());
   for (const auto& d : diags.items()) {
     if (d.file.empty() || d.message.empty()) std::abort();
   }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "interrogation/facts.h"
+#include "knowledge/facts.h"
 #include "interrogation/interrogate.h"
 #include "profile/subject_profile.h"
 #include "shell/menus.h"
@@ -173,7 +173,7 @@ TEST_F(Interrogation, OneQuestionThenTheDiagnosisAndItsKeyPrompt) {
   }));
   EXPECT_TRUE(ColoursAre(diagnosis, 11, {std::string(28, '.') + std::string(23, 'R') + "."}));
   EXPECT_TRUE(ColoursAre(diagnosis, 12, {"."}));
-  EXPECT_EQ(diagnosis.program.knowledge.AnswerTable[120], interrogation::kYes);
+  EXPECT_EQ(diagnosis.program.knowledge.AnswerTable[120], knowledge::kYes);
   EXPECT_FALSE(diagnosis.program.keyboard.f1_enabled());
 
   // Any key, extended ones too, leads back to the menu.
@@ -188,7 +188,7 @@ TEST_F(Interrogation, AnswerNGoesDownTheNoBranch) {
   const Harness& run = Run(ToTheWalk() + Keys("n"));
   EXPECT_TRUE(RowsAre(run, 5, {"(y/n)? N"}));
   EXPECT_TRUE(RowsAre(run, 9, {"Nothing to worry about."}));
-  EXPECT_EQ(run.program.knowledge.AnswerTable[120], interrogation::kNo);
+  EXPECT_EQ(run.program.knowledge.AnswerTable[120], knowledge::kNo);
 }
 
 TEST_F(Interrogation, ALeafAtTheStartLineShowsTheDiagnosisWithoutAQuestion) {
@@ -257,8 +257,8 @@ TEST_F(Interrogation, HistoryTicksBecomeFacts) {
   p.profile.SubjectProfile.HistoryFlags = 8;  // an earlier run's ticks do not count
   const Harness& ticked = Run(Keys("24") + Script{Enter()} + Keys("ad") + Script{Enter(), Enter()});
   EXPECT_TRUE(RowsAre(ticked, 6, {"Something to look into."}));
-  EXPECT_EQ(ticked.program.knowledge.AnswerTable[98], interrogation::kYes);
-  EXPECT_EQ(ticked.program.knowledge.AnswerTable[99], interrogation::kNo);
+  EXPECT_EQ(ticked.program.knowledge.AnswerTable[98], knowledge::kYes);
+  EXPECT_EQ(ticked.program.knowledge.AnswerTable[99], knowledge::kNo);
   const Harness& unticked = Run(ToTheWalk());
   EXPECT_TRUE(RowsAre(unticked, 6, {"Nothing to worry about."}));
 }
@@ -300,7 +300,7 @@ TEST_F(Interrogation, APresetSymptomUntickedCountsAsNo) {
   EXPECT_TRUE(RowsAre(kept, 6, {"Something to look into."}));
   const Harness& unticked = Run(to_symptoms + Keys("a") + Script{Enter()});
   EXPECT_EQ(unticked.program.profile.SubjectProfile.SymptomFlags, 0u);
-  EXPECT_EQ(unticked.program.knowledge.AnswerTable[74], interrogation::kNo);
+  EXPECT_EQ(unticked.program.knowledge.AnswerTable[74], knowledge::kNo);
   EXPECT_TRUE(RowsAre(unticked, 6, {"Nothing to worry about."}));
 }
 
@@ -331,7 +331,7 @@ TEST_F(Interrogation, WeightFactsAreAskedOnlyForAHeightOutsideTheTable) {
   EXPECT_TRUE(RowsAre(tall, 3, {"", "Is the subject overweight?", "(y/n)? N", "", "",
                                 "(y/n)? N", "", "POSSIBLE DIAGNOSIS:", "",
                                 "Something to look into."}));
-  EXPECT_EQ(tall.program.knowledge.AnswerTable[111], interrogation::kUnknown);
+  EXPECT_EQ(tall.program.knowledge.AnswerTable[111], knowledge::kUnknown);
 }
 
 TEST_F(Interrogation, AFactAnsweredOnceIsNeverAskedAgain) {
@@ -418,7 +418,7 @@ TEST_F(Interrogation, EscAtAQuestionCancelsAndTheNextRunAsksAgain) {
   EXPECT_TRUE(ShowsTheProjectMenu(run));
 
   const Harness& again = Run(cancelled + Keys("4") + Script{Enter(), Enter(), Enter()});
-  EXPECT_EQ(again.program.knowledge.AnswerTable[120], interrogation::kUnknown);
+  EXPECT_EQ(again.program.knowledge.AnswerTable[120], knowledge::kUnknown);
   EXPECT_TRUE(RowsAre(again, 3, {"", "Any pain?", "(y/n)? "}));
 }
 
@@ -470,7 +470,7 @@ TEST_F(Interrogation, AYearOfBirthInTheFutureCountsAsAgeMinusOne) {
   const Harness& run = Run(ToTheWalk());
   EXPECT_TRUE(RowsAre(run, 6, {"Nothing to worry about."}));
   EXPECT_EQ(run.program.profile.SubjectProfile.Age, -1);
-  for (int n = 0; n <= 70; ++n) EXPECT_EQ(run.program.knowledge.AnswerTable[n], interrogation::kNo) << n;
+  for (int n = 0; n <= 70; ++n) EXPECT_EQ(run.program.knowledge.AnswerTable[n], knowledge::kNo) << n;
   EXPECT_FALSE(run.program.profile.ChildBearingAge);
 }
 

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "interrogation/interrogate.h"
-#include "interrogation/knowledge_base.h"
-#include "interrogation/load_knowledge.h"
-#include "interrogation/text_expansion.h"
+#include "knowledge/knowledge_base.h"
+#include "knowledge/load_knowledge.h"
+#include "knowledge/text_expansion.h"
 #include "profile/subject_profile.h"
 #include "support/harness.h"
 #include "support/knowledge_advice.h"
@@ -31,7 +31,7 @@
 namespace vx::test {
 namespace {
 
-namespace in = interrogation;
+namespace in = knowledge;
 
 constexpr int kFemale = 1, kMale = 2;
 
@@ -201,7 +201,7 @@ Played Play(const Case& c, int complaint, std::string_view keys_after_symptoms) 
   h.Type(c.subject.history).Press(Enter());
   h.Type(c.subject.extra_symptoms).Press(Enter());
   h.Type(keys_after_symptoms);
-  run.waiting = h.Run([](Program& q) { in::Interrogate(q.screen, q.knowledge, q.profile, q.system); });
+  run.waiting = h.Run([](Program& q) { interrogation::Interrogate(q.screen, q.knowledge, q.profile, q.system); });
   return run;
 }
 

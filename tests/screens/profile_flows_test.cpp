@@ -2,7 +2,7 @@
 // form, the check of the typed values, and the subject line.
 #include <gtest/gtest.h>
 
-#include "profile/checklist_items.h"
+#include "knowledge/checklist_items.h"
 #include "profile/profile_flows.h"
 #include "profile/subject_profile.h"
 #include "profile/units.h"
@@ -260,8 +260,8 @@ TEST_F(Flows, NewProfileRefusedAtCloseItKeepsTheOldProfile) {
 
 TEST_F(Flows, NewProfileConfirmedAtCloseItOpensAnEmptyForm) {
   HoldJane();
-  p.profile.SubjectProfile.HistoryFlags = profile::FlagValue(profile::kSmoking);
-  p.profile.SubjectProfile.SymptomFlags = profile::FlagValue(profile::kRash);
+  p.profile.SubjectProfile.HistoryFlags = knowledge::FlagValue(knowledge::kSmoking);
+  p.profile.SubjectProfile.SymptomFlags = knowledge::FlagValue(knowledge::kRash);
   h.Type("o");
   EXPECT_TRUE(Run(NewProfile));
   EXPECT_TRUE(h.terminal.pauses().empty()) << "closing makes no pause";
@@ -271,7 +271,7 @@ TEST_F(Flows, NewProfileConfirmedAtCloseItOpensAnEmptyForm) {
   EXPECT_EQ(h.Span(10, 42, 47), "      ");
   EXPECT_EQ(h.Span(16, 32, 39), "        ");
   EXPECT_EQ(p.profile.SubjectProfile.HistoryFlags, 1);
-  EXPECT_EQ(p.profile.SubjectProfile.SymptomFlags, profile::FlagValue(profile::kRash));
+  EXPECT_EQ(p.profile.SubjectProfile.SymptomFlags, knowledge::FlagValue(knowledge::kRash));
 
   // Cancelling that form leaves no profile in memory.
   Harness h2;

@@ -2,7 +2,7 @@
 // area below the subject line.
 #include <gtest/gtest.h>
 
-#include "profile/checklist_items.h"
+#include "knowledge/checklist_items.h"
 #include "profile/subject_profile.h"
 #include "screen/menu_box.h"
 #include "support/harness.h"
@@ -53,8 +53,8 @@ TEST(SubjectLine, ClearProfileResetsTheRecordAndErasesRowTwoOnly) {
   Program& p = h.program;
   auto& s = p.profile.SubjectProfile;
   s = {"Jane", 1980, 46, 65, 140, 165, 64, profile::Sex::Female,
-       static_cast<std::uint16_t>(profile::FlagValue(profile::kDiabetic)),
-       profile::FlagValue(profile::kFever) | profile::FlagValue(profile::kDepression)};
+       static_cast<std::uint16_t>(knowledge::FlagValue(knowledge::kDiabetic)),
+       knowledge::FlagValue(knowledge::kFever) | knowledge::FlagValue(knowledge::kDepression)};
   p.profile.ProfileInMemory = true;
   p.profile.ChildBearingAge = true;
   p.profile.CurrentUnits = profile::UnitSystem::Metric;

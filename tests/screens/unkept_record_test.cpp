@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "interrogation/knowledge_base.h"
+#include "knowledge/knowledge_base.h"
 #include "os/record_append.h"
 #include "profile/profile_state.h"
 #include "shell/program.h"
@@ -25,7 +25,7 @@
 namespace vx::test {
 namespace {
 
-using interrogation::KnowledgeBase;
+using knowledge::KnowledgeBase;
 
 using Script = std::vector<terminal::Key>;
 

@@ -17,6 +17,9 @@ class FakeSystem : public os::PosixSystem {
  public:
   int year = 2026;
   int Year() override { return year; }
+  // Unset, the date and time are the real ones.
+  std::optional<std::string> date_time;
+  std::string DateTime() override { return date_time ? *date_time : PosixSystem::DateTime(); }
 
   // Unset figures are measured.
   std::optional<std::int64_t> free_heap, largest_block, free_stack;

@@ -8,7 +8,7 @@
 #include "help/help_topic_offsets.h"
 #include "screen/menu_box.h"
 #include "shell/program_run.h"
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 #include "terminal/keys.h"
 
 namespace vx::test {
@@ -103,7 +103,7 @@ std::string Pad80(std::string_view utf8) {
 
 std::string Glyphs(std::string_view cp437) {
   std::string out;
-  for (unsigned char c : cp437) out += terminal::Cp437ToUtf8(c);
+  for (unsigned char c : cp437) out += text::Cp437ToUtf8(c);
   return out;
 }
 

@@ -6,15 +6,15 @@
 #include <cstdio>
 #include <string>
 
-#include "interrogation/built_in_lists.h"
+#include "knowledge/built_in_lists.h"
 #include "shell/program.h"
 
 namespace vx::test {
 
 // The eleven complaint names of the complaint list, in order.
 inline void FillComplaintNames(Program& p) {
-  for (int i = 0; i < interrogation::kComplaints; ++i) {
-    p.knowledge.Knowledge.ComplaintNames[i] = std::string(interrogation::kComplaintNames[i]);
+  for (int i = 0; i < knowledge::kComplaints; ++i) {
+    p.knowledge.Knowledge.ComplaintNames[i] = std::string(knowledge::kComplaintNames[i]);
   }
 }
 

@@ -137,9 +137,9 @@ TEST(CaseRecord, AnExistingRegularFileIsAppendedToAndAnythingElseRefused) {
 // the case's weight, for both sexes; the year of birth is the fixed
 // date's year less the age, and the age as the interrogation caps it.
 TEST(CaseRecord, TheSubjectIsTheCasesProfile) {
-  interrogation::KnowledgeState ks;
+  knowledge::KnowledgeBase kb;
   Diagnostics diags;
-  ASSERT_TRUE(LoadDataFiles(std::string(VX_FIXTURES_DIR) + "/startup", ks.Knowledge, diags));
+  ASSERT_TRUE(LoadDataFiles(std::string(VX_FIXTURES_DIR) + "/startup", kb, diags));
   for (const bool male : {true, false}) {
     for (const int weight_class : {-1, 1, 2}) {
       Case c;
@@ -148,8 +148,8 @@ TEST(CaseRecord, TheSubjectIsTheCasesProfile) {
       c.male = male;
       c.age = 75;
       c.weight_class = weight_class;
-      const record::SessionRecord r = CaseSession(ks, c, PlayCase(c, ks.Knowledge));
-      EXPECT_EQ(interrogation::WeightClass(ks.Knowledge, male ? 2 : 1, r.subject.height_inches,
+      const record::SessionRecord r = CaseSession(kb, "edition", c, PlayCase(c, kb));
+      EXPECT_EQ(knowledge::WeightClass(kb, male ? 2 : 1, r.subject.height_inches,
                                            r.subject.weight_pounds),
                 weight_class)
           << male << " " << weight_class;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "terminal/console.h"
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 #include "terminal/memory_terminal.h"
 
 namespace vx::terminal {
@@ -63,15 +63,15 @@ TEST(Console, ClearingUsesTheColoursInForce) {
 }
 
 TEST(Cp437, EveryCodeHasAPrintableGlyph) {
-  EXPECT_EQ(Cp437ToUtf8(0), " ");
-  EXPECT_EQ(Cp437ToUtf8(16), "►");
-  EXPECT_EQ(Cp437ToUtf8(127), "⌂");
-  EXPECT_EQ(Cp437ToUtf8(201), "╔");
-  EXPECT_EQ(Cp437ToUtf8(248), "°");
-  EXPECT_EQ(Cp437ToUtf8(254), "■");
-  EXPECT_EQ(Cp437ToUtf8(255), "\u00A0");
+  EXPECT_EQ(text::Cp437ToUtf8(0), " ");
+  EXPECT_EQ(text::Cp437ToUtf8(16), "►");
+  EXPECT_EQ(text::Cp437ToUtf8(127), "⌂");
+  EXPECT_EQ(text::Cp437ToUtf8(201), "╔");
+  EXPECT_EQ(text::Cp437ToUtf8(248), "°");
+  EXPECT_EQ(text::Cp437ToUtf8(254), "■");
+  EXPECT_EQ(text::Cp437ToUtf8(255), "\u00A0");
   for (int code = 0; code < 256; ++code) {
-    const char32_t u = Cp437ToUnicode(static_cast<std::uint8_t>(code));
+    const char32_t u = text::Cp437ToUnicode(static_cast<std::uint8_t>(code));
     EXPECT_TRUE(u >= 0x20 && u != 0x7F) << "code " << code << " would reach the terminal as a control";
   }
 }

@@ -2,13 +2,15 @@
 // the two checklists and the weight class.
 #include <gtest/gtest.h>
 
-#include "interrogation/facts.h"
+#include "interrogation/profile_facts.h"
+#include "knowledge/facts.h"
 #include "support/harness.h"
 
 namespace vx::test {
 namespace {
 
 using namespace interrogation;
+using namespace knowledge;
 
 struct Facts : ::testing::Test {
   Harness h;
@@ -82,8 +84,8 @@ TEST_F(Facts, SexAndChildBearingAge) {
 TEST_F(Facts, ChecklistFactsFollowTheirBits) {
   p.profile.SubjectProfile.HistoryFlags = 0b100'0000'0101;       // a, c, k
   p.profile.SubjectProfile.SymptomFlags = (1u << 23) | (1u << 0) | (1u << 12);  // x, a, m
-  SetHistoryFacts(p.knowledge, p.profile.SubjectProfile);
-  SetSymptomFacts(p.knowledge, p.profile.SubjectProfile);
+  SetHistoryFacts(p.knowledge.AnswerTable, p.profile.SubjectProfile.HistoryFlags);
+  SetSymptomFacts(p.knowledge.AnswerTable, p.profile.SubjectProfile.SymptomFlags);
   for (int n = 0; n < 11; ++n) {
     EXPECT_EQ(p.knowledge.AnswerTable[98 + n], (n == 0 || n == 2 || n == 10) ? kYes : kNo) << "history " << n;
   }
@@ -103,7 +105,7 @@ TEST_F(Facts, WeightFacts) {
                         Case{2, kNo, kYes, kNo}, Case{0, kUnknown, kUnknown, kUnknown}}) {
     SCOPED_TRACE("class " + std::to_string(c.weight_class));
     p.knowledge.AnswerTable.fill(kYes);
-    SetWeightFacts(p.knowledge, c.weight_class);
+    SetWeightFacts(p.knowledge.AnswerTable, c.weight_class);
     EXPECT_EQ(p.knowledge.AnswerTable[109], c.within);
     EXPECT_EQ(p.knowledge.AnswerTable[110], c.above);
     EXPECT_EQ(p.knowledge.AnswerTable[111], c.below);

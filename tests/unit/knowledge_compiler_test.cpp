@@ -11,10 +11,10 @@
 #include <map>
 #include <sstream>
 
-#include "interrogation/built_in_lists.h"
-#include "interrogation/load_knowledge.h"
-#include "interrogation/pair_table.h"
-#include "interrogation/text_expansion.h"
+#include "knowledge/built_in_lists.h"
+#include "knowledge/load_knowledge.h"
+#include "knowledge/pair_table.h"
+#include "knowledge/text_expansion.h"
 #include "vxknow/data_files.h"
 #include "vxknow/fact_names.h"
 #include "vxknow/sources.h"
@@ -22,7 +22,7 @@
 namespace vx::tools {
 namespace {
 
-namespace in = vx::interrogation;
+namespace in = vx::knowledge;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 

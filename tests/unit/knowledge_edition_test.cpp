@@ -1,4 +1,4 @@
-#include "interrogation/knowledge_edition.h"
+#include "knowledge/knowledge_edition.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "os/device_error.h"
 #include "support/temp_dir.h"
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 namespace {
 
 const std::array<std::string, 4> kFiles = {"15,16\n", "QUESTION\n", "DIAGNOSIS\n", "001002003\n"};
@@ -48,4 +48,4 @@ TEST(KnowledgeEdition, ReadsTheFourFilesOfADirectory) {
 }
 
 }  // namespace
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

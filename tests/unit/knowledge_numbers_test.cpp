@@ -2,10 +2,10 @@
 // height/weight fields with their rounding, and the weight classes.
 #include <gtest/gtest.h>
 
-#include "interrogation/knowledge_base.h"
-#include "interrogation/load_knowledge.h"
+#include "knowledge/knowledge_base.h"
+#include "knowledge/load_knowledge.h"
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 namespace {
 
 TEST(HexValue, NodeFields) {
@@ -91,4 +91,4 @@ TEST(NodeFields, ReadAsTheWalkReadsThem) {
 }
 
 }  // namespace
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

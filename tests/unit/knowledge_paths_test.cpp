@@ -16,9 +16,9 @@
 
 #include <gtest/gtest.h>
 
-#include "interrogation/built_in_lists.h"
-#include "interrogation/knowledge_base.h"
-#include "interrogation/text_expansion.h"
+#include "knowledge/built_in_lists.h"
+#include "knowledge/knowledge_base.h"
+#include "knowledge/text_expansion.h"
 #include "support/knowledge_advice.h"
 #include "vxknow/data_files.h"
 #include "vxknow/diagnostics.h"
@@ -28,7 +28,7 @@
 
 namespace {
 
-namespace in = vx::interrogation;
+namespace in = vx::knowledge;
 
 using vx::test::kAdvice;
 

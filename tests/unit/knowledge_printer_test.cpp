@@ -6,13 +6,13 @@
 
 #include <sstream>
 
-#include "interrogation/load_knowledge.h"
+#include "knowledge/load_knowledge.h"
 #include "os/text_file.h"
 
 namespace vx::tools {
 namespace {
 
-namespace in = vx::interrogation;
+namespace in = vx::knowledge;
 
 in::KnowledgeBase Sample() {
   const std::string dir = std::string(VX_FIXTURES_DIR) + "/startup/";
@@ -34,14 +34,14 @@ TEST(KnowledgePrinter, TreeOutline) {
   EXPECT_EQ(out.str(),
             "Complaint 2 \"Anxiety\" (start line 94)\n"
             "  [94] Has the subject sudden attacks of intense fear?  (fact 135)\n"
-            "      yes [98] => diagnosis 22: Panic disorder. Talk to a doctor; help is available.\n"
+            "      yes [98] => diagnosis 22: Panic disorder. SELF-CARE: talk to a doctor; help is available.\n"
             "      no  [95] Does the subject feel the heart racing or pounding?  (fact 134)\n"
             "          yes [96] Are the subject's hands shaking?  (fact 136)\n"
             "              yes [99] => diagnosis 24: Overactive thyroid gland. See a doctor for a blood test.\n"
             "              no  [100] => diagnosis 26: A reaction to stress. Rest, and talk to a doctor if it lasts.\n"
             "          no  [97] coffee_tea  (fact 102)\n"
-            "              yes [101] => diagnosis 25: Too much caffeine. Cut down on coffee, tea and cola.\n"
-            "              no  [102] => diagnosis 23: Generalised anxiety. Talk to a doctor; help is available.\n");
+            "              yes [101] => diagnosis 25: Too much caffeine. SELF-CARE: cut down on coffee, tea and cola.\n"
+            "              no  [102] => diagnosis 23: Generalised anxiety. SELF-CARE: talk to a doctor; help is available.\n");
 }
 
 TEST(KnowledgePrinter, EveryPathToEachDiagnosisButNoImpossibleOne) {

@@ -7,15 +7,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "interrogation/built_in_lists.h"
-#include "interrogation/load_knowledge.h"
+#include "knowledge/built_in_lists.h"
+#include "knowledge/load_knowledge.h"
 #include "os/text_file.h"
 #include "vxknow/fact_names.h"
 
 namespace vx::tools {
 namespace {
 
-namespace in = vx::interrogation;
+namespace in = vx::knowledge;
 using ::testing::ElementsAre;
 
 // The sample's Anxiety tree (lines 94-97): panic_attacks (135) yes ends at
@@ -229,7 +229,7 @@ TEST(KnowledgeRules, TheAdviceADiagnosisEndsWith) {
   EXPECT_EQ(UrgencyOf("The subject may have x. EMERGENCY: get medical help now."), Urgency::Emergency);
   EXPECT_EQ(UrgencyOf("Not urgent. SOON: see a doctor within a few days."), Urgency::Soon);
   EXPECT_EQ(UrgencyOf("Get help if drowsy. URGENT: see a doctor today."), Urgency::Urgent);
-  EXPECT_EQ(UrgencyOf("Rest at home."), Urgency::SelfCare);
+  EXPECT_EQ(UrgencyOf("Rest at home."), Urgency::Unknown) << "no advice is never self-care";
 }
 
 }  // namespace

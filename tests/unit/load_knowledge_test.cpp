@@ -1,7 +1,7 @@
 // Start-up's load of HW.TBL, Q.DAT, A.DAT and M.DAT: what it fills, and the
 // fatal report for a missing file, a short file and data that breaks the
 // format.
-#include "interrogation/load_knowledge.h"
+#include "knowledge/load_knowledge.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,14 @@
 #include <map>
 #include <sstream>
 
-#include "interrogation/built_in_lists.h"
-#include "interrogation/pair_table.h"
-#include "interrogation/text_expansion.h"
+#include "knowledge/built_in_lists.h"
+#include "knowledge/pair_table.h"
+#include "knowledge/text_expansion.h"
 #include "os/device_error.h"
 #include "support/harness.h"
 #include "support/temp_dir.h"
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 namespace {
 
 const std::string kStartup = std::string(VX_FIXTURES_DIR) + "/startup";
@@ -236,4 +236,4 @@ TEST(LoadKnowledge, AFaultyFileEndsTheProgramBeforeAnythingIsShown) {
 }
 
 }  // namespace
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

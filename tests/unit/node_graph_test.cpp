@@ -1,12 +1,12 @@
 // The loop search the knowledge compiler and loader share.
-#include "interrogation/node_graph.h"
+#include "knowledge/node_graph.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 namespace {
 
 TEST(FindLoops, ReportsEachBranchThatGoesBackOnTheSearchPath) {
@@ -36,4 +36,4 @@ TEST(FindLoops, ReportsEachBranchThatGoesBackOnTheSearchPath) {
 }
 
 }  // namespace
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

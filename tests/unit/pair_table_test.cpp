@@ -1,17 +1,17 @@
 // The pair table and the packing that the compiler and the program share,
 // and the tool that chooses the table from the texts.
-#include "interrogation/pair_table.h"
+#include "knowledge/pair_table.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "interrogation/text_expansion.h"
+#include "knowledge/text_expansion.h"
 #include "vxknow/diagnostics.h"
 #include "vxknow/pair_tuning.h"
 #include "vxknow/sources.h"
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 namespace {
 
 const std::string kSample = std::string(VX_FIXTURES_DIR) + "/knowledge-sample";
@@ -91,4 +91,4 @@ TEST(PairTuning, TheCommonestPairComesFirstAndATinyCorpusStillFillsTheTable) {
 }
 
 }  // namespace
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

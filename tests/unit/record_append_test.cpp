@@ -20,6 +20,7 @@
 
 #include "os/device_error.h"
 #include "os/record_append.h"
+#include "os/system.h"
 #include "record/record_file.h"
 #include "record/session_record.h"
 #include "support/temp_dir.h"
@@ -195,7 +196,7 @@ TEST(RecordAppend, LocalTimeCarriesItsOffsetFromUtc) {
   for (const auto& c : cases) {
     setenv("TZ", c.zone, 1);
     tzset();
-    const std::string now = os::LocalDateTimeNow();
+    const std::string now = os::PosixSystem().DateTime();
     EXPECT_TRUE(std::regex_match(now, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d)"))) << now;
     EXPECT_EQ(now.substr(19), c.offset) << c.zone;
   }

@@ -41,29 +41,6 @@ TEST(SessionRecord, EveryFieldSurvivesWritingAndReading) {
   }
 }
 
-TEST(SessionRecord, UrgencyIsTheLastAdviceWordOfTheText) {
-  const struct {
-    const char* text;
-    const char* urgency;
-    const char* advice;
-    int rank;
-  } cases[] = {
-      {"The subject may have meningitis. EMERGENCY: get medical help now.", "EMERGENCY",
-       "EMERGENCY: get medical help now.", 4},
-      {"Croup, not an EMERGENCY: a same-day check. URGENT: see a doctor today.", "URGENT",
-       "URGENT: see a doctor today.", 3},
-      {"A lasting cough. SOON: see a doctor within a few days.", "SOON",
-       "SOON: see a doctor within a few days.", 2},
-      {"A cold. SELF-CARE: treat at home.", "SELF-CARE", "SELF-CARE: treat at home.", 1},
-      {"Nothing to worry about.", "", "", 0},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(UrgencyOf(c.text), c.urgency) << c.text;
-    EXPECT_EQ(AdviceOf(c.text), c.advice) << c.text;
-    EXPECT_EQ(UrgencyRank(UrgencyOf(c.text)), c.rank) << c.text;
-  }
-}
-
 TEST(SessionRecord, LinesThatAreNotRecordsAreNamedAndSkipped) {
   TempDir dir;
   std::string good;

@@ -1,16 +1,17 @@
 // Coded question and diagnosis lines: the prefix phrases, the pair bytes,
 // the wrap at 70/75 columns, the text written into the window and the
 // yes/no prompt.
-#include "interrogation/text_expansion.h"
+#include "interrogation/walk_screen.h"
+#include "knowledge/text_expansion.h"
 
 #include <gtest/gtest.h>
 
-#include "interrogation/load_knowledge.h"
-#include "interrogation/pair_table.h"
+#include "knowledge/load_knowledge.h"
+#include "knowledge/pair_table.h"
 #include "support/harness.h"
 #include "terminal/keys.h"
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 namespace {
 
 // A pair table whose entries are easy to recognise: entry n is two
@@ -111,7 +112,7 @@ struct ShowTextRun : ::testing::Test {
 };
 
 TEST_F(ShowTextRun, WritesAnEmptyLineThenTheWrappedText) {
-  ShowText(h.program.screen, h.program.knowledge.Knowledge, "/HS had a temperature above normal for more than three days in a row, with shivering?");
+  interrogation::ShowText(h.program.screen, h.program.knowledge.Knowledge, "/HS had a temperature above normal for more than three days in a row, with shivering?");
   EXPECT_TRUE(test::RowsAre(h, 3, {"",
                                    "Has the subject had a temperature above normal for more than three days in",
                                    "a row, with shivering?", ""}));
@@ -122,13 +123,13 @@ TEST_F(ShowTextRun, WritesAnEmptyLineThenTheWrappedText) {
 TEST_F(ShowTextRun, PackedLinesShowAsPlainText) {
   const std::string line = PackText(h.program.knowledge.Knowledge.PairTable, "/DS have a stiff neck?", 4);
   ASSERT_LT(line.size(), std::string("/DS have a stiff neck?").size());
-  ShowText(h.program.screen, h.program.knowledge.Knowledge, line);
+  interrogation::ShowText(h.program.screen, h.program.knowledge.Knowledge, line);
   EXPECT_TRUE(test::RowsAre(h, 3, {"", "Does the subject have a stiff neck?"}));
 }
 
 TEST_F(ShowTextRun, AnUnwrappableTextIsBrokenHardAndTheWindowScrolls) {
   h.console.Locate(22, 1);
-  ShowText(h.program.screen, h.program.knowledge.Knowledge, std::string(100, 'w'));
+  interrogation::ShowText(h.program.screen, h.program.knowledge.Knowledge, std::string(100, 'w'));
   // The empty line, then 75 and 25 characters; the window scrolled twice.
   EXPECT_TRUE(test::RowsAre(h, 20, {"", std::string(75, 'w'), std::string(25, 'w'), ""}));
   EXPECT_EQ(h.console.cursor_row(), 23);
@@ -154,7 +155,7 @@ TEST_F(ShowTextRun, AskYesNoWaitsForYNOrEsc) {
     test::Harness run;
     run.Press(c.keys);
     terminal::Key answer;
-    EXPECT_FALSE(run.Run([&](Program& p) { answer = AskYesNo(p.screen); }));
+    EXPECT_FALSE(run.Run([&](Program& p) { answer = interrogation::AskYesNo(p.screen); }));
     EXPECT_EQ(answer, c.answer);
     EXPECT_EQ(run.terminal.keys_left(), 0u);
     EXPECT_TRUE(test::RowsAre(run, 1, {"(y/n)? "}));
@@ -165,8 +166,8 @@ TEST_F(ShowTextRun, AskYesNoWaitsForYNOrEsc) {
 TEST_F(ShowTextRun, AskYesNoKeepsWaitingThroughOtherKeys) {
   h.Type("abc");
   h.Press({test::Enter(), test::Ext(terminal::scan::Up)});
-  EXPECT_TRUE(h.Run([](Program& p) { AskYesNo(p.screen); }));  // the script ran out
+  EXPECT_TRUE(h.Run([](Program& p) { interrogation::AskYesNo(p.screen); }));  // the script ran out
 }
 
 }  // namespace
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

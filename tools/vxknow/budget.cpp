@@ -10,7 +10,7 @@ namespace vx::tools {
 
 namespace {
 
-namespace in = vx::interrogation;
+namespace in = vx::knowledge;
 
 struct Reached {
   std::bitset<in::kNodeCount + 1> lines;

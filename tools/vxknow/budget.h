@@ -8,8 +8,8 @@
 #include <ostream>
 #include <string>
 
-#include "interrogation/built_in_lists.h"
-#include "interrogation/knowledge_base.h"
+#include "knowledge/built_in_lists.h"
+#include "knowledge/knowledge_base.h"
 
 namespace vx::tools {
 
@@ -18,14 +18,14 @@ struct Usage {
 };
 
 struct Budget {
-  std::array<Usage, interrogation::kComplaints> complaints{};
+  std::array<Usage, knowledge::kComplaints> complaints{};
   Usage total;  // reached from any start line, each counted once
 };
 
-Budget MeasureBudget(const interrogation::KnowledgeBase& kb);
+Budget MeasureBudget(const knowledge::KnowledgeBase& kb);
 
 // One line a complaint, then the totals out of what the format holds.
-void PrintBudget(std::ostream& out, const std::string& dir, const interrogation::KnowledgeBase& kb,
+void PrintBudget(std::ostream& out, const std::string& dir, const knowledge::KnowledgeBase& kb,
                  const Budget& b);
 
 }  // namespace vx::tools

@@ -8,17 +8,16 @@
 #include <regex>
 #include <set>
 
-#include "interrogation/built_in_lists.h"
-#include "interrogation/facts.h"
-#include "interrogation/text_expansion.h"
-#include "terminal/cp437.h"
+#include "knowledge/built_in_lists.h"
+#include "knowledge/facts.h"
+#include "knowledge/plain_text.h"
 #include "vxknow/fact_names.h"
 
 namespace vx::tools {
 
 namespace {
 
-namespace in = vx::interrogation;
+namespace in = vx::knowledge;
 
 constexpr int kFirstSymptomFact = 74, kLastSymptomFact = 97;
 constexpr int kFirstHistoryFact = 98, kLastHistoryFact = 108;
@@ -223,7 +222,7 @@ std::vector<Case> ParseCases(const SourceFile& file, const FactNames& questions,
 
 CaseResult PlayCase(const Case& c, const in::KnowledgeBase& kb) {
   in::Answers facts{};
-  in::SetAgeAndSexFacts(facts, in::FactAge(c.age), c.male ? profile::Sex::Male : profile::Sex::Female);
+  in::SetAgeAndSexFacts(facts, in::FactAge(c.age), c.male ? in::Sex::Male : in::Sex::Female);
   in::SetHistoryFacts(facts, c.history_bits);
   in::SetWeightFacts(facts, c.weight_class);
   in::SetSymptomFacts(facts, static_cast<std::uint32_t>(kb.ComplaintSymptoms[c.complaint]) | c.symptom_bits);
@@ -241,7 +240,7 @@ CaseResult PlayCase(const Case& c, const in::KnowledgeBase& kb) {
     return r;
   }
   r.diagnosis = in::DiagnosisOf(kb, r.walk.line);
-  r.text = terminal::Cp437TextToUtf8(in::ExpandText(kb.PairTable, kb.DiagnosisLines[r.diagnosis]));
+  r.text = in::DiagnosisText(kb, r.diagnosis);
   r.urgency = UrgencyOf(r.text);
   const std::regex expect(c.expect, std::regex::ECMAScript | std::regex::icase);
   r.passed = std::regex_search(r.text, expect) && c.Accepts(r.urgency);
@@ -266,7 +265,7 @@ int PlayCaseBook(std::ostream& out, const std::vector<Case>& cases, const in::Kn
     ++t.failed;
     ++failed;
     std::string accepted;
-    for (Urgency u : c.urgency) accepted += (accepted.empty() ? "" : " ") + UrgencyName(u);
+    for (Urgency u : c.urgency) accepted += std::string(accepted.empty() ? "" : " ").append(UrgencyName(u));
     std::string yes;
     for (int f : r.yes_on_the_way) yes += (yes.empty() ? "" : ", ") + name(f);
     out << c.file << ':' << c.line << ": " << c.title << ": reached " << r.text

@@ -26,8 +26,8 @@
 #include <string>
 #include <vector>
 
-#include "interrogation/knowledge_base.h"
-#include "interrogation/walk.h"
+#include "knowledge/knowledge_base.h"
+#include "knowledge/walk.h"
 #include "vxknow/diagnostics.h"
 #include "vxknow/rules.h"
 #include "vxknow/sources.h"
@@ -65,14 +65,14 @@ struct CaseResult {
   std::vector<int> yes_on_the_way;  // the facts asked and answered yes, in order
   // The walk and the facts as it left them: what a session record is
   // made of.
-  interrogation::WalkResult walk{interrogation::WalkEnd::BadNode, 0, {}};
+  knowledge::WalkResult walk{knowledge::WalkEnd::BadNode, 0, {}};
   std::array<int, 190> facts{};
 };
 
 // Plays the case through the interrogation's walk: the facts set from the
 // profile and both checklists (the complaint's own ticks included) as the
 // interrogation sets them, each question answered from the case's yes list.
-CaseResult PlayCase(const Case& c, const interrogation::KnowledgeBase& kb);
+CaseResult PlayCase(const Case& c, const knowledge::KnowledgeBase& kb);
 
 // The name a fact goes by in the sources ("appendix_pain", "fever").
 using FactName = std::function<std::string(int fact)>;
@@ -83,7 +83,7 @@ using CasePlayed = std::function<void(const Case& c, const CaseResult& r)>;
 // Plays every case, prints one line for each that fails and a table by
 // complaint; returns how many failed.
 int PlayCaseBook(std::ostream& out, const std::vector<Case>& cases,
-                 const interrogation::KnowledgeBase& kb, const FactName& name,
+                 const knowledge::KnowledgeBase& kb, const FactName& name,
                  const CasePlayed& played = {});
 
 }  // namespace vx::tools

@@ -10,14 +10,15 @@
 #include <stdexcept>
 #include <vector>
 
-#include "interrogation/facts.h"
-#include "interrogation/session_keeping.h"
+#include "knowledge/facts.h"
+#include "knowledge/subject.h"
+#include "record/describe_session.h"
 
 namespace vx::tools {
 
 namespace {
 
-namespace in = vx::interrogation;
+namespace in = vx::knowledge;
 
 [[noreturn]] void Fail(const std::string& path, const std::string& what) {
   throw std::runtime_error(path + ": " + what);
@@ -26,7 +27,7 @@ namespace in = vx::interrogation;
 // Whole inches and pounds that the edition's weight table classes as the
 // case's weight: the middle height of the table, and the middle of its
 // normal range, or 20 pounds beyond the range's end.
-void HeightAndWeight(const in::KnowledgeBase& kb, const Case& c, profile::SubjectProfile& s) {
+void HeightAndWeight(const in::KnowledgeBase& kb, const Case& c, in::SubjectProfile& s) {
   const int sex = static_cast<int>(s.Sex);
   std::vector<int> heights, normal;
   for (int h = 1; h <= 120; ++h) {
@@ -45,23 +46,26 @@ void HeightAndWeight(const in::KnowledgeBase& kb, const Case& c, profile::Subjec
 
 }  // namespace
 
-record::SessionRecord CaseSession(in::KnowledgeState& ks, const Case& c, const CaseResult& r) {
-  profile::ProfileState ps;
-  profile::SubjectProfile& s = ps.SubjectProfile;
-  s.Sex = c.male ? profile::Sex::Male : profile::Sex::Female;
+record::SessionRecord CaseSession(const in::KnowledgeBase& kb, const std::string& edition,
+                                  const Case& c, const CaseResult& r) {
+  in::SubjectProfile s;
+  s.Sex = c.male ? in::Sex::Male : in::Sex::Female;
   s.BirthYear = kCaseSessionYear - c.age;
   s.Age = in::FactAge(c.age);
-  HeightAndWeight(ks.Knowledge, c, s);
+  HeightAndWeight(kb, c, s);
   // The checklists as the operator left them: the complaint's own ticks
   // are on the symptom list.
   s.HistoryFlags = c.history_bits;
-  s.SymptomFlags =
-      static_cast<std::uint32_t>(ks.Knowledge.ComplaintSymptoms[c.complaint]) | c.symptom_bits;
-  ps.ProfileInMemory = true;
-  ps.CurrentUnits = profile::UnitSystem::English;
-  ks.AnswerTable = r.facts;
-  record::SessionRecord session = in::DescribeSession(ks, ps, {c.complaint, true, true, &r.walk});
-  session.date = kCaseSessionDate;
+  s.SymptomFlags = static_cast<std::uint32_t>(kb.ComplaintSymptoms[c.complaint]) | c.symptom_bits;
+  record::SessionRecord session = record::DescribeSession(
+      kb, {.date = kCaseSessionDate,
+           .edition = edition,
+           .subject = &s,
+           .units = in::UnitSystem::English,
+           .complaint = c.complaint,
+           .history_taken = true,
+           .symptoms_taken = true,
+           .walk = &r.walk});
   session.subject.name = c.title;
   return session;
 }
@@ -81,13 +85,13 @@ CaseRecorder::CaseRecorder(const std::string& path, const in::KnowledgeBase& kb,
   struct stat st {};
   if (fstat(fd_.get(), &st) != 0) Fail(path, std::strerror(errno));
   if (!S_ISREG(st.st_mode)) Fail(path, "is not a regular file");
-  ks_.Knowledge = kb;
-  ks_.KnowledgeEdition = std::move(edition);
+  kb_ = kb;
+  edition_ = std::move(edition);
 }
 
 void CaseRecorder::operator()(const Case& c, const CaseResult& r) {
   if (r.walk.end != in::WalkEnd::Leaf) return;
-  const std::string line = record::ToJsonLine(CaseSession(ks_, c, r));
+  const std::string line = record::ToJsonLine(CaseSession(kb_, edition_, c, r));
   for (std::size_t done = 0; done < line.size();) {
     const ssize_t n = write(fd_.get(), line.data() + done, line.size() - done);
     if (n < 0 && errno == EINTR) continue;

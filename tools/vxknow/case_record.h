@@ -1,6 +1,6 @@
 // The case book's walks kept as session records: one line a case, in the
-// program's own record format and built by the interrogation's own
-// DescribeSession, so that `vxknow replay` can play the case book of one
+// program's own record format and built by the program's own
+// DescribeSession from the walk as it was walked, so that `vxknow replay` can play the case book of one
 // edition against the data files of the next.
 //
 // The subject of a case's record is named by the case's title; the date
@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "interrogation/knowledge_state.h"
+#include "knowledge/knowledge_base.h"
 #include "os/unique_fd.h"
 #include "record/session_record.h"
 #include "vxknow/case_book.h"
@@ -22,10 +22,10 @@ namespace vx::tools {
 inline constexpr const char* kCaseSessionDate = "2026-01-01T12:00:00+00:00";
 inline constexpr int kCaseSessionYear = 2026;
 
-// The record the program would keep of the case's walk, made with the
-// knowledge `ks` (its AnswerTable is overwritten with the walk's facts).
-record::SessionRecord CaseSession(interrogation::KnowledgeState& ks, const Case& c,
-                                  const CaseResult& r);
+// The record the program would keep of the case's walk over `kb`, whose
+// edition is `edition`.
+record::SessionRecord CaseSession(const knowledge::KnowledgeBase& kb, const std::string& edition,
+                                  const Case& c, const CaseResult& r);
 
 // Appends one session record for every case played whose walk reached a
 // diagnosis. The file is created readable and writable by its owner only;
@@ -34,7 +34,7 @@ record::SessionRecord CaseSession(interrogation::KnowledgeState& ks, const Case&
 class CaseRecorder {
  public:
   // Throws std::runtime_error naming the file when it cannot be opened.
-  CaseRecorder(const std::string& path, const interrogation::KnowledgeBase& kb,
+  CaseRecorder(const std::string& path, const knowledge::KnowledgeBase& kb,
                std::string edition);
 
   // Throws std::runtime_error naming the file when a record cannot be
@@ -49,7 +49,8 @@ class CaseRecorder {
  private:
   std::string path_;
   os::UniqueFd fd_;
-  interrogation::KnowledgeState ks_;
+  knowledge::KnowledgeBase kb_;
+  std::string edition_;
   int written_ = 0;
 };
 

@@ -7,16 +7,16 @@
 #include <map>
 #include <set>
 
-#include "interrogation/built_in_lists.h"
-#include "interrogation/node_graph.h"
-#include "interrogation/pair_table.h"
-#include "interrogation/text_expansion.h"
+#include "knowledge/built_in_lists.h"
+#include "knowledge/node_graph.h"
+#include "knowledge/pair_table.h"
+#include "knowledge/text_expansion.h"
 #include "vxknow/fact_names.h"
 #include "vxknow/safe_write.h"
 
 namespace vx::tools {
 
-namespace in = vx::interrogation;
+namespace in = vx::knowledge;
 
 namespace {
 
@@ -369,10 +369,10 @@ class GraphCompiler {
   }
 
   void CheckCycles() {
-    const auto loops = interrogation::FindLoops(static_cast<int>(nodes_.size()), [this](int i) {
+    const auto loops = knowledge::FindLoops(static_cast<int>(nodes_.size()), [this](int i) {
       return std::array<int, 2>{nodes_[i].yes.node, nodes_[i].no.node};
     });
-    for (const interrogation::NodeLoop& found : loops) {
+    for (const knowledge::NodeLoop& found : loops) {
       const auto& last = nodes_[found.from];
       std::string loop;
       for (int node : found.path) loop += NameOf(node, *last.tree) + " -> ";

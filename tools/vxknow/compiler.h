@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "interrogation/knowledge_base.h"
+#include "knowledge/knowledge_base.h"
 #include "vxknow/diagnostics.h"
 #include "vxknow/sources.h"
 
@@ -33,7 +33,7 @@ struct PackingStats {
 // nodes and leaves it reaches first; the rest goes to the first free
 // lines. A free line holds a leaf that no walk reaches.
 std::optional<DataFiles> Compile(const Sources& src, Diagnostics& diags,
-                                 const interrogation::PairTableEntries& pairs,
+                                 const knowledge::PairTableEntries& pairs,
                                  PackingStats* stats = nullptr);
 
 // Writes the four files into a directory, all or none (safe_write.h).
@@ -43,7 +43,7 @@ bool WriteDataFiles(const DataFiles& files, const std::string& dir, Diagnostics&
 // blank after it, plain printable ASCII, wrappable on the screen); returns
 // the packed line.
 std::string CheckAndPackText(const std::string& file, int line, const std::string& text,
-                             const interrogation::PairTableEntries& pairs, Diagnostics& diags,
+                             const knowledge::PairTableEntries& pairs, Diagnostics& diags,
                              PackingStats* stats = nullptr);
 
 // Three upper-case hexadecimal digits.

@@ -4,14 +4,14 @@
 #include <filesystem>
 #include <vector>
 
-#include "interrogation/load_knowledge.h"
-#include "interrogation/text_expansion.h"
+#include "knowledge/load_knowledge.h"
+#include "knowledge/text_expansion.h"
 #include "os/device_error.h"
 #include "vxknow/fact_names.h"
 
 namespace vx::tools {
 
-namespace in = vx::interrogation;
+namespace in = vx::knowledge;
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "interrogation/knowledge_edition.h"
-#include "interrogation/load_knowledge.h"
-#include "interrogation/pair_table.h"
+#include "knowledge/knowledge_edition.h"
+#include "knowledge/load_knowledge.h"
+#include "knowledge/pair_table.h"
 #include "vxknow/budget.h"
 #include "vxknow/case_book.h"
 #include "vxknow/case_record.h"
@@ -35,7 +35,7 @@
 #include "vxknow/printer.h"
 #include "vxknow/rules.h"
 #include "vxknow/fact_names.h"
-#include "interrogation/session_keeping.h"
+#include "record/describe_session.h"
 #include "os/error_output.h"
 #include "os/text_file.h"
 #include "vxknow/replay.h"
@@ -43,7 +43,7 @@
 namespace {
 
 using namespace vx::tools;
-namespace in = vx::interrogation;
+namespace in = vx::knowledge;
 
 const std::string kUsage = UsageText();
 
@@ -237,7 +237,7 @@ int Replay(const std::string& record_file, const std::string& data_dir) {
         [](const std::string& problem) {
           std::cerr << "vxknow: " << vx::os::ShowControlBytes(problem) << '\n';
         },
-        vx::interrogation::RecordedComplaintProblem);
+        vx::record::RecordedComplaintProblem);
   } catch (const vx::record::RecordFileUnreadable& e) {
     std::cerr << "vxknow: " << vx::os::ShowControlBytes(e.what()) << '\n';
     return 2;

@@ -4,11 +4,11 @@
 #include <array>
 #include <set>
 
-#include "interrogation/pair_table.h"
+#include "knowledge/pair_table.h"
 
 namespace vx::tools {
 
-namespace in = vx::interrogation;
+namespace in = vx::knowledge;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "interrogation/knowledge_base.h"
+#include "knowledge/knowledge_base.h"
 #include "vxknow/sources.h"
 
 namespace vx::tools {
@@ -15,12 +15,12 @@ namespace vx::tools {
 std::vector<std::string> PackableTexts(const Sources& src);
 
 // Bytes the texts take when packed with the entries.
-std::size_t PackedSize(const interrogation::PairTableEntries& pairs,
+std::size_t PackedSize(const knowledge::PairTableEntries& pairs,
                        const std::vector<std::string>& texts);
 
 // The 127 pairs of letters and blanks that pack the texts into the fewest
 // bytes, chosen one at a time: each round counts the pairs left unpacked
 // and adds the candidate that saves the most. Sorted for reading.
-interrogation::PairTableEntries SuggestPairs(const std::vector<std::string>& texts);
+knowledge::PairTableEntries SuggestPairs(const std::vector<std::string>& texts);
 
 }  // namespace vx::tools

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "interrogation/text_expansion.h"
+#include "knowledge/text_expansion.h"
 #include "vxknow/fact_names.h"
 
 namespace vx::tools {
 
-namespace in = vx::interrogation;
+namespace in = vx::knowledge;
 
 namespace {
 

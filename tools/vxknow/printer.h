@@ -10,16 +10,16 @@
 #include <ostream>
 #include <string_view>
 
-#include "interrogation/knowledge_base.h"
+#include "knowledge/knowledge_base.h"
 
 namespace vx::tools {
 
-void PrintKnowledge(std::ostream& out, const interrogation::KnowledgeBase& kb);
-void PrintTree(std::ostream& out, const interrogation::KnowledgeBase& kb, int complaint);
-void PrintPaths(std::ostream& out, const interrogation::KnowledgeBase& kb);
-void PrintDot(std::ostream& out, const interrogation::KnowledgeBase& kb, int complaint);
+void PrintKnowledge(std::ostream& out, const knowledge::KnowledgeBase& kb);
+void PrintTree(std::ostream& out, const knowledge::KnowledgeBase& kb, int complaint);
+void PrintPaths(std::ostream& out, const knowledge::KnowledgeBase& kb);
+void PrintDot(std::ostream& out, const knowledge::KnowledgeBase& kb, int complaint);
 
 // A complaint by its index (0-10) or its exact name.
-std::optional<int> FindComplaint(const interrogation::KnowledgeBase& kb, std::string_view name);
+std::optional<int> FindComplaint(const knowledge::KnowledgeBase& kb, std::string_view name);
 
 }  // namespace vx::tools

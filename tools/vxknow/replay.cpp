@@ -5,50 +5,40 @@
 #include <sstream>
 #include <string>
 
-#include "interrogation/facts.h"
-#include "interrogation/text_expansion.h"
-#include "interrogation/walk.h"
+#include "knowledge/facts.h"
+#include "knowledge/plain_text.h"
+#include "knowledge/urgency.h"
+#include "knowledge/walk.h"
 #include "os/error_output.h"
-#include "terminal/cp437.h"
-#include "profile/checklist_items.h"
 
 namespace vx::tools {
 
 namespace {
 
-namespace in = vx::interrogation;
+namespace in = vx::knowledge;
 using record::SessionRecord;
 
 std::uint32_t FlagsOf(const std::vector<record::TickedItem>& items) {
   std::uint32_t flags = 0;
-  for (const auto& i : items) flags |= profile::FlagValue(i.letter - 'a');
+  for (const auto& i : items) flags |= in::FlagValue(i.letter - 'a');
   return flags;
 }
 
-profile::Sex SexOf(const std::string& word) {
-  return word == "female" ? profile::Sex::Female
-         : word == "male" ? profile::Sex::Male
-                          : profile::Sex::NotChosen;
+in::Sex SexOf(const std::string& word) {
+  return word == "female" ? in::Sex::Female
+         : word == "male" ? in::Sex::Male
+                          : in::Sex::NotChosen;
 }
 
-std::string Text(const in::KnowledgeBase& kb, const std::string& coded) {
-  return terminal::Cp437TextToUtf8(in::ExpandText(kb.PairTable, coded));
-}
-
-std::string QuestionText(const in::KnowledgeBase& kb, int fact) {
-  return Text(kb, kb.QuestionLines[fact - in::kQuestionFactBase]);
-}
+using in::QuestionText;
 
 // The session's facts as the program had them when the walk began, with
 // the weight classed by the knowledge being replayed.
-in::Answers FactsBeforeTheWalk(const SessionRecord& r, const in::KnowledgeBase& kb) {
-  in::Answers a{};
-  const profile::Sex sex = SexOf(r.subject.sex);
-  in::SetAgeAndSexFacts(a, in::FactAge(r.subject.age), sex);
-  in::SetHistoryFacts(a, static_cast<std::uint16_t>(FlagsOf(r.history)));
-  in::SetWeightFacts(a, in::WeightClass(kb, static_cast<int>(sex), r.subject.height_inches, r.subject.weight_pounds));
-  in::SetSymptomFacts(a, FlagsOf(r.symptoms));
-  return a;
+in::Answers RecordedFacts(const SessionRecord& r, const in::KnowledgeBase& kb) {
+  return in::FactsBeforeTheWalk(kb, {in::FactAge(r.subject.age), SexOf(r.subject.sex),
+                                     r.subject.height_inches, r.subject.weight_pounds,
+                                     static_cast<std::uint16_t>(FlagsOf(r.history)),
+                                     FlagsOf(r.symptoms)});
 }
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
@@ -106,7 +96,7 @@ void ReplaySession(std::ostream& printed, std::size_t number, SessionRecord r,
   std::map<int, bool> answered;
   for (const auto& q : r.questions) answered.emplace(q.fact, q.yes);
 
-  in::Answers facts = FactsBeforeTheWalk(r, kb);
+  in::Answers facts = RecordedFacts(r, kb);
   in::WalkResult walk = in::Walk(kb, facts, kb.ComplaintStart[r.complaint->index], [&](int f) {
     const auto it = answered.find(f);
     if (it == answered.end()) return in::kUnknown;
@@ -114,24 +104,24 @@ void ReplaySession(std::ostream& printed, std::size_t number, SessionRecord r,
   });
 
   const record::Diagnosis& old = *r.diagnosis;
-  std::vector<int> asked = walk.asked;
-  const std::size_t n = number - 1;
+  std::vector<int> asked;
+  for (const in::AskedFact& a : walk.asked) asked.push_back(a.fact);
   if (walk.end == in::WalkEnd::Leaf) {
     const int d = in::DiagnosisOf(kb, walk.line);
-    const std::string text = os::ShowControlBytes(Text(kb, kb.DiagnosisLines[d]));
+    const std::string text = os::ShowControlBytes(in::DiagnosisText(kb, d));
     if (d == old.number && text == old.text) return;
-    const record::Diagnosis now{d, text, record::UrgencyOf(text)};
+    const record::Diagnosis now{d, text, std::string(in::UrgencyName(in::UrgencyOf(text)))};
     ++counts.changed;
-    Heading(out, n + 1, r);
+    Heading(out, number, r);
     out << "  was: " << Ending(old) << "\n  now: " << Ending(now) << '\n';
-    if (record::UrgencyRank(now.urgency) < record::UrgencyRank(old.urgency)) {
+    if (in::UrgencyNamed(now.urgency) < in::UrgencyNamed(old.urgency)) {
       ++counts.lowered;
       out << "  URGENCY WENT DOWN: " << old.urgency << " -> "
           << (now.urgency.empty() ? "none" : now.urgency) << '\n';
     }
   } else {
     ++counts.changed;
-    Heading(out, n + 1, r);
+    Heading(out, number, r);
     out << "  was: " << Ending(old) << '\n';
     if (walk.end == in::WalkEnd::Cancelled) {
       ++counts.need_answer;

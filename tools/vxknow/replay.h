@@ -6,7 +6,7 @@
 #include <ostream>
 #include <vector>
 
-#include "interrogation/knowledge_base.h"
+#include "knowledge/knowledge_base.h"
 #include "record/session_record.h"
 
 namespace vx::tools {
@@ -26,10 +26,10 @@ struct ReplayCounts {
 // Every text written, from the record or the knowledge, has its controls
 // shown as \xNN.
 ReplayCounts ReplaySessions(std::ostream& out, const std::vector<record::SessionRecord>& sessions,
-                            const interrogation::KnowledgeBase& kb);
+                            const knowledge::KnowledgeBase& kb);
 // The same for one session, the `number`th of its file, adding to `counts`:
 // a record file is replayed as it is read, a session at a time.
 void ReplaySession(std::ostream& out, std::size_t number, record::SessionRecord r,
-                   const interrogation::KnowledgeBase& kb, ReplayCounts& counts);
+                   const knowledge::KnowledgeBase& kb, ReplayCounts& counts);
 
 }  // namespace vx::tools

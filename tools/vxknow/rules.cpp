@@ -5,13 +5,13 @@
 #include <cctype>
 #include <set>
 
-#include "interrogation/built_in_lists.h"
-#include "interrogation/text_expansion.h"
+#include "knowledge/built_in_lists.h"
+#include "knowledge/text_expansion.h"
 #include "vxknow/fact_names.h"
 
 namespace vx::tools {
 
-namespace in = vx::interrogation;
+namespace in = vx::knowledge;
 
 namespace {
 
@@ -276,7 +276,7 @@ class Prover {
       const Breaks& b = breaks_[i];
       if (b.count == 0) continue;
       const Rule& r = rules_[i];
-      std::string message = "rule broken (" + r.text + " => " + UrgencyName(r.at_least) + ") on " +
+      std::string message = "rule broken (" + r.text + " => " + std::string(UrgencyName(r.at_least)) + ") on " +
                             std::to_string(b.count) + (b.count == 1 ? " path" : " paths");
       // A rule of several complaints names those it breaks in, since the
       // paths shown may all come from the first.
@@ -401,33 +401,6 @@ class Prover {
 };
 
 }  // namespace
-
-Urgency UrgencyOf(std::string_view d) {
-  const std::pair<const char*, Urgency> advices[] = {{"EMERGENCY:", Urgency::Emergency},
-                                                     {"URGENT:", Urgency::Urgent},
-                                                     {"SOON:", Urgency::Soon},
-                                                     {"SELF-CARE:", Urgency::SelfCare}};
-  std::size_t best = std::string_view::npos;
-  Urgency u = Urgency::SelfCare;
-  for (const auto& [word, level] : advices) {
-    const auto at = d.rfind(word);
-    if (at != std::string_view::npos && (best == std::string_view::npos || at > best)) {
-      best = at;
-      u = level;
-    }
-  }
-  return u;
-}
-
-std::string UrgencyName(Urgency u) {
-  switch (u) {
-    case Urgency::Emergency: return "EMERGENCY";
-    case Urgency::Urgent: return "URGENT";
-    case Urgency::Soon: return "SOON";
-    case Urgency::SelfCare: return "SELF-CARE";
-  }
-  return "";
-}
 
 std::vector<Rule> ParseRules(const SourceFile& file, const FactNames& facts, Diagnostics& diags) {
   // Logical lines: a line that starts with a blank goes on with the one

@@ -28,17 +28,16 @@
 #include <string>
 #include <vector>
 
-#include "interrogation/knowledge_base.h"
+#include "knowledge/knowledge_base.h"
+#include "knowledge/urgency.h"
 #include "vxknow/diagnostics.h"
 #include "vxknow/sources.h"
 
 namespace vx::tools {
 
-enum class Urgency { SelfCare = 0, Soon = 1, Urgent = 2, Emergency = 3 };
-
-// The advice a diagnosis text ends with; SelfCare when it names none.
-Urgency UrgencyOf(std::string_view diagnosis);
-std::string UrgencyName(Urgency u);
+using knowledge::Urgency;
+using knowledge::UrgencyName;
+using knowledge::UrgencyOf;
 
 struct Expr {
   enum Kind { Fact, Not, And, Or } kind = Fact;
@@ -72,7 +71,7 @@ bool AppliesTo(const Rule& r, int complaint);
 // and sex the profile can give. A broken rule is an error at its line,
 // with a path that breaks it as the questions and answers of a walk.
 // Returns how many paths were walked.
-long ProveRules(const std::vector<Rule>& rules, const interrogation::KnowledgeBase& kb,
+long ProveRules(const std::vector<Rule>& rules, const knowledge::KnowledgeBase& kb,
                 const std::string& rules_path, Diagnostics& diags);
 
 }  // namespace vx::tools

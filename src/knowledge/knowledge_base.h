@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 
 // Lines of the data files; entry 0 of each table stays empty.
 inline constexpr int kQuestionCount = 79;   // Q.DAT
@@ -52,4 +52,4 @@ std::string_view YesField(std::string_view node_line);
 std::string_view NoField(std::string_view node_line);
 inline bool IsLeaf(std::string_view node_line) { return FactField(node_line) == "000"; }
 
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

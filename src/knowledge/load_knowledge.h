@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "interrogation/knowledge_base.h"
+#include "knowledge/knowledge_base.h"
 #include "os/text_file.h"
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 
 // Start-up's load. A missing file, a short file or a data fault ends the
 // program: it raises a DeviceError naming the file and, where it applies,
@@ -46,4 +46,4 @@ double FieldValue(std::string_view field);
 // Rounds to the nearest integer, halves to the even neighbour.
 double RoundHalfEven(double v);
 
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

@@ -1,18 +1,18 @@
-#include "interrogation/load_knowledge.h"
+#include "knowledge/load_knowledge.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "interrogation/built_in_lists.h"
-#include "interrogation/height_weight_table.h"
-#include "interrogation/knowledge_edition.h"
-#include "interrogation/node_graph.h"
-#include "interrogation/pair_table.h"
+#include "knowledge/built_in_lists.h"
+#include "knowledge/height_weight_table.h"
+#include "knowledge/knowledge_edition.h"
+#include "knowledge/node_graph.h"
+#include "knowledge/pair_table.h"
 #include "os/data_dir.h"
 #include "os/data_file_open.h"
 #include "os/device_error.h"
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 
 namespace {
 
@@ -168,4 +168,4 @@ std::string LoadKnowledgeBase(KnowledgeBase& kb, const std::string& data_dir) {
   return KnowledgeEditionOf(contents);
 }
 
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

@@ -8,10 +8,9 @@
 #include <functional>
 #include <vector>
 
-#include "interrogation/knowledge_state.h"
-#include "screen/screen.h"
+#include "knowledge/knowledge_base.h"
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 
 enum class WalkEnd {
   Leaf,       // `line` is the leaf's node line
@@ -20,12 +19,19 @@ enum class WalkEnd {
   BadNode,    // `line` names a fact, a next line or a diagnosis out of range
 };
 
+// A question put to the answerer and the answer it got.
+struct AskedFact {
+  int fact;
+  bool yes;
+};
+
 struct WalkResult {
   WalkEnd end;
   int line;
-  // The facts put to the answerer, in the order asked; a fact left
-  // without an answer (Cancelled) is not among them.
-  std::vector<int> asked;
+  // The path as it was walked: the facts put to the answerer, in the
+  // order asked, with their answers; a fact left without an answer
+  // (Cancelled) is not among them.
+  std::vector<AskedFact> asked;
 };
 
 // Answers the question of fact `fact`: kYes, kNo, or kUnknown to stop.
@@ -37,20 +43,8 @@ using AnswerFact = std::function<int(int fact)>;
 WalkResult Walk(const KnowledgeBase& kb, std::array<int, 190>& answers, int start,
                 const AnswerFact& answer);
 
-// The walk on screen: each question and its answer written at the cursor,
-// the answer read from the keyboard (ESC cancels), the answers kept in
-// AnswerTable.
-WalkResult WalkTree(screen::Screen& s, KnowledgeState& ks, int start);
-
 // The fact a node line tests, and the diagnosis a leaf names.
 int FactOf(const KnowledgeBase& kb, int line);
 int DiagnosisOf(const KnowledgeBase& kb, int leaf_line);
 
-// Writes "POSSIBLE DIAGNOSIS:" and the diagnosis that the leaf at `line`
-// names and shows them; then runs `before_prompt` (keeping the record),
-// drops the keys typed ahead, so that none dismisses a diagnosis nobody
-// has seen, writes the key prompt and waits for a key.
-void ShowDiagnosis(screen::Screen& s, const KnowledgeBase& kb, int line,
-                   const std::function<void()>& before_prompt);
-
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 
 // The files of an edition, in the order they are digested.
 inline constexpr std::array<const char*, 4> kEditionFiles = {"HW.TBL", "Q.DAT", "A.DAT", "M.DAT"};
@@ -22,4 +22,4 @@ std::string KnowledgeEdition(const std::string& data_dir);
 // A.DAT, M.DAT.
 std::string KnowledgeEditionOf(const std::array<std::string, 4>& contents);
 
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

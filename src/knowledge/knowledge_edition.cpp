@@ -1,4 +1,4 @@
-#include "interrogation/knowledge_edition.h"
+#include "knowledge/knowledge_edition.h"
 
 #include <cstdio>
 
@@ -8,7 +8,7 @@
 #include "os/data_dir.h"
 #include "os/data_file_open.h"
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 
 std::string KnowledgeEditionOf(const std::array<std::string, 4>& contents) {
   XXH3_state_t state;
@@ -34,4 +34,4 @@ std::string KnowledgeEdition(const std::string& data_dir) {
   return KnowledgeEditionOf(contents);
 }
 
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

@@ -1,5 +1,5 @@
-// Coded question and diagnosis lines turned into plain text, written
-// wrapped into the interrogation window, and the yes/no prompt.
+// Coded question and diagnosis lines turned into plain text, and the lines
+// that text is written as.
 #pragma once
 
 #include <optional>
@@ -7,11 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "interrogation/knowledge_base.h"
-#include "screen/screen.h"
-#include "terminal/keys.h"
+#include "knowledge/knowledge_base.h"
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 
 // The opening phrase a two-letter prefix code stands for ("IS" -> "Is the
 // subject "), or nothing for a code outside the eight.
@@ -29,12 +27,4 @@ std::string ExpandText(const PairTableEntries& pairs, std::string_view line);
 // hard after character 75; `broke_hard` tells whether that happened.
 std::vector<std::string> WrapText(std::string_view text, bool* broke_hard = nullptr);
 
-// Writes an empty line, then the line's plain text wrapped, each piece
-// ending its line, at the cursor in the colours in force.
-void ShowText(screen::Screen& s, const KnowledgeBase& kb, std::string_view line);
-
-// Writes "(y/n)? " and waits for Y, N (either case) or ESC, which it
-// returns as "Y", "N" or the ESC character. Other keys are ignored.
-terminal::Key AskYesNo(screen::Screen& s);
-
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

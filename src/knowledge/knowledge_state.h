@@ -1,4 +1,4 @@
-// The interrogation layer's state: the knowledge tables and the answers
+// The knowledge layer's state: the knowledge tables and the answers
 // known about the subject (AnswerTable[fact]: kYes, kNo or kUnknown).
 #pragma once
 
@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "interrogation/knowledge_base.h"
+#include "knowledge/knowledge_base.h"
 #include "os/record_append.h"
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 
 struct KnowledgeState {
   KnowledgeBase Knowledge;
@@ -22,4 +22,4 @@ struct KnowledgeState {
   std::string KnowledgeEdition;
 };
 
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

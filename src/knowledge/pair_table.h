@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "interrogation/knowledge_base.h"
+#include "knowledge/knowledge_base.h"
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 
 extern const std::array<std::string_view, kPairCount> kPairTable;
 
@@ -35,4 +35,4 @@ class PairPacker {
 
 std::string PackText(const PairTableEntries& pairs, std::string_view text, std::size_t keep = 0);
 
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

@@ -1,8 +1,8 @@
-#include "interrogation/built_in_lists.h"
+#include "knowledge/built_in_lists.h"
 
-#include "interrogation/knowledge_base.h"
+#include "knowledge/knowledge_base.h"
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 
 int ComplaintLastLine(int complaint) {
   const int start = kComplaintStart[complaint];
@@ -13,4 +13,4 @@ int ComplaintLastLine(int complaint) {
   return next - 1;
 }
 
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace vx::terminal {
+namespace vx::text {
 
 char32_t Cp437ToUnicode(std::uint8_t code);
 std::string Cp437ToUtf8(std::uint8_t code);
@@ -16,4 +16,4 @@ std::string Cp437TextToUtf8(std::string_view text);
 // The code of a typed character, for printable ASCII and codes 128-255.
 std::optional<std::uint8_t> UnicodeToCp437(char32_t code_point);
 
-}  // namespace vx::terminal
+}  // namespace vx::text

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 
 // A branch that closes a loop: node `from` leads back to node `to`, which
 // is still on the search path. `path` holds the nodes from `to` down to
@@ -27,4 +27,4 @@ using NextNodes = std::function<std::array<int, 2>(int node)>;
 // path, in the order the search meets them.
 std::vector<NodeLoop> FindLoops(int count, const NextNodes& next);
 
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

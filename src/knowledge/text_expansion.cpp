@@ -1,12 +1,9 @@
-#include "interrogation/text_expansion.h"
+#include "knowledge/text_expansion.h"
 
 #include <array>
 #include <utility>
 
-#include "terminal/console.h"
-#include "terminal/keyboard.h"
-
-namespace vx::interrogation {
+namespace vx::knowledge {
 
 namespace {
 
@@ -83,17 +80,4 @@ std::vector<std::string> WrapText(std::string_view t, bool* broke_hard) {
   return lines;
 }
 
-void ShowText(screen::Screen& s, const KnowledgeBase& kb, std::string_view line) {
-  s.console.WriteLine();
-  for (const auto& piece : WrapText(ExpandText(kb.PairTable, line))) s.console.WriteLine(piece);
-}
-
-terminal::Key AskYesNo(screen::Screen& s) {
-  s.console.Write("(y/n)? ");
-  for (;;) {
-    terminal::Key k = terminal::UpperKey(s.keyboard.ReadKey());
-    if (k == "Y" || k == "N" || terminal::IsEsc(k)) return k;
-  }
-}
-
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

@@ -1,6 +1,6 @@
-#include "interrogation/knowledge_base.h"
+#include "knowledge/knowledge_base.h"
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 
 int HexValue(std::string_view text) {
   // The sum of digit x 16^distance, taken from the left (Horner's rule),
@@ -37,4 +37,4 @@ std::string_view NoField(std::string_view node_line) {
   return node_line.size() > 3 ? node_line.substr(node_line.size() - 3) : node_line;
 }
 
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

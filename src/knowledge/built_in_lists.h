@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 
 inline constexpr int kComplaints = 11;
 
@@ -52,4 +52,4 @@ inline constexpr std::array<std::int32_t, kComplaints> kComplaintSymptoms = {
 // a complaint's own nodes there first (any node may sit on any line).
 int ComplaintLastLine(int complaint);
 
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

@@ -2,14 +2,17 @@
 // HistoryFlags and SymptomFlags. Item letter a is bit 0 (value 1), b is
 // bit 1 (value 2), and so on in alphabetical order; the checklists, the
 // complaint presets and the interrogation all read the flags in this one
-// layout.
+// layout. Facts 74-97 and 98-108 are these items (facts.h), and the record
+// names them by these letters and texts.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-namespace vx::profile {
+#include "knowledge/facts.h"
+
+namespace vx::knowledge {
 
 // History items a-k: bit numbers in HistoryFlags (bits 11-15 stay 0).
 enum HistoryItem : int {
@@ -64,8 +67,10 @@ enum SymptomItem : int {
   kSymptomItemCount
 };
 
-// The bit's value in a flag set: 2 to the power of the bit number.
-constexpr std::uint32_t FlagValue(int bit) { return std::uint32_t{1} << bit; }
+// The items are facts 74-108, symptoms first, with no gap.
+static_assert(fact::kFirstSymptom + kSymptomItemCount == fact::kFirstHistory);
+static_assert(fact::kFirstHistory + kHistoryItemCount == fact::kWeightWithin);
+
 // The item's letter as the lists show it, in lower case.
 constexpr char ItemLetter(int bit) { return static_cast<char>('a' + bit); }
 
@@ -113,4 +118,4 @@ inline constexpr std::array<std::string_view, kSymptomItemCount> kSymptomItemTex
     "Depression",
 };
 
-}  // namespace vx::profile
+}  // namespace vx::knowledge

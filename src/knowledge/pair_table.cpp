@@ -1,8 +1,8 @@
-#include "interrogation/pair_table.h"
+#include "knowledge/pair_table.h"
 
 #include <algorithm>
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 
 // Chosen by `vxknow pairs <knowledge-dir>` from the question and diagnosis
 // texts: the pairs whose packing saves the most bytes, in alphabetical
@@ -65,4 +65,4 @@ std::string PackText(const PairTableEntries& pairs, std::string_view text, std::
   return PairPacker(pairs).Pack(text, keep);
 }
 
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

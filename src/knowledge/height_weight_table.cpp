@@ -1,11 +1,11 @@
-#include "interrogation/height_weight_table.h"
+#include "knowledge/height_weight_table.h"
 
 #include <string>
 
-#include "interrogation/load_knowledge.h"
+#include "knowledge/load_knowledge.h"
 #include "os/device_error.h"
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 
 namespace {
 
@@ -58,4 +58,4 @@ void ReadHeightWeightTable(KnowledgeBase& kb, os::TextFile& f) {
   }
 }
 
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

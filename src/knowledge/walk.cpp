@@ -1,17 +1,12 @@
-#include "interrogation/walk.h"
+#include "knowledge/walk.h"
 
 #include <bitset>
 #include <string>
 
-#include "interrogation/facts.h"
-#include "interrogation/knowledge_base.h"
-#include "interrogation/text_expansion.h"
-#include "screen/menu_box.h"
-#include "terminal/console.h"
-#include "terminal/keyboard.h"
-#include "terminal/keys.h"
+#include "knowledge/facts.h"
+#include "knowledge/knowledge_base.h"
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 
 namespace {
 
@@ -57,7 +52,7 @@ WalkResult Walk(const KnowledgeBase& kb, std::array<int, 190>& answers, int star
       const int given = answer_fact(f);
       if (given != kYes && given != kNo) return end(WalkEnd::Cancelled, line);
       answer = given;
-      r.asked.push_back(f);
+      r.asked.push_back({f, given == kYes});
     }
     const int next = HexValue(answer == kYes ? YesField(node) : NoField(node));
     // A next field out of range is reported at the node that holds it.
@@ -66,33 +61,4 @@ WalkResult Walk(const KnowledgeBase& kb, std::array<int, 190>& answers, int star
   }
 }
 
-WalkResult WalkTree(screen::Screen& s, KnowledgeState& ks, int start) {
-  return Walk(ks.Knowledge, ks.AnswerTable, start, [&s, &ks](int f) {
-    ShowText(s, ks.Knowledge, ks.Knowledge.QuestionLines[f - kQuestionFactBase]);
-    const terminal::Key key = AskYesNo(s);
-    if (terminal::IsEsc(key)) return kUnknown;
-    const bool yes = key == "Y";
-    s.console.WriteLine(yes ? "Y" : "N");
-    return yes ? kYes : kNo;
-  });
-}
-
-void ShowDiagnosis(screen::Screen& s, const KnowledgeBase& kb, int line,
-                   const std::function<void()>& before_prompt) {
-  s.console.WriteLine();
-  s.console.WriteLine("POSSIBLE DIAGNOSIS:");
-  ShowText(s, kb, kb.DiagnosisLines[DiagnosisOf(kb, line)]);
-  s.console.WriteLine();
-  // Seen means kept: the diagnosis is on the terminal before its record
-  // is written, and the prompt only after the record is on the disk.
-  s.keyboard.ShowScreen();
-  before_prompt();
-  s.keyboard.DiscardTypeahead();
-  s.console.Write(std::string(28, ' '));
-  screen::ReverseVideo(s);
-  s.console.Write(" >>> Press any key <<< ");
-  screen::NormalVideo(s);
-  screen::WaitKey(s);
-}
-
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

@@ -1,10 +1,10 @@
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-namespace vx::terminal {
+namespace vx::text {
 
 namespace {
 
@@ -93,4 +93,4 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t u) {
   return std::nullopt;
 }
 
-}  // namespace vx::terminal
+}  // namespace vx::text

@@ -1,9 +1,9 @@
-#include "interrogation/node_graph.h"
+#include "knowledge/node_graph.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 
 std::vector<NodeLoop> FindLoops(int count, const NextNodes& next) {
   enum State : unsigned char { kNew, kOnPath, kDone };
@@ -38,4 +38,4 @@ std::vector<NodeLoop> FindLoops(int count, const NextNodes& next) {
   return loops;
 }
 
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge

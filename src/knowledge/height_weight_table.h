@@ -7,10 +7,10 @@
 
 #include <string_view>
 
-#include "interrogation/knowledge_base.h"
+#include "knowledge/knowledge_base.h"
 #include "os/text_file.h"
 
-namespace vx::interrogation {
+namespace vx::knowledge {
 
 inline constexpr int kHeaviestBound = 1000;
 
@@ -21,4 +21,4 @@ void ReadHeightWeightTable(KnowledgeBase& kb, os::TextFile& f);
 // Blanks, an optional sign, digits with an optional decimal point, blanks.
 bool IsDecimalNumber(std::string_view field);
 
-}  // namespace vx::interrogation
+}  // namespace vx::knowledge
