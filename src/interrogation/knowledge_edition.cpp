@@ -1,14 +1,15 @@
 #include "interrogation/knowledge_edition.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #define XXH_INLINE_ALL  // the hash is compiled in: no library to load
 #include <xxhash.h>
 
 #include "os/data_dir.h"
+#include "os/data_file_open.h"
 #include "os/device_error.h"
 
 namespace vx::interrogation {
@@ -17,12 +18,20 @@ namespace {
 
 constexpr std::array<const char*, 4> kFiles = {"HW.TBL", "Q.DAT", "A.DAT", "M.DAT"};
 
+// The file as the loader opens it: a regular file within the data file
+// limit, or a DeviceError naming it.
 std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw os::DeviceError(os::ErrorNumberFromErrno(errno), path);
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw os::DeviceError(os::err::DeviceIO, path);
-  return bytes;
+  const os::UniqueFd fd = os::OpenDataFile(path);
+  std::string bytes;
+  char block[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), block, sizeof block);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw os::DeviceError(os::err::DeviceIO, path);
+    if (n == 0) return bytes;
+    bytes.append(block, static_cast<std::size_t>(n));
+    if (bytes.size() > os::kDataFileLimit) os::ThrowDataFileTooLarge(path);
+  }
 }
 
 }  // namespace

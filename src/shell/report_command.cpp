@@ -7,15 +7,14 @@
 
 namespace vx::shell {
 
-int PrintReport(const std::string& path, int last, std::ostream& out, std::ostream& err) {
+int PrintReport(const std::string& path, int last, std::string& out, std::string& err) {
   try {
     const record::RecordFile file = record::ReadRecordFile(path);
-    for (const auto& problem : file.problems) err << "velthorix: " << problem << '\n';
+    for (const auto& problem : file.problems) err += "velthorix: " + problem + '\n';
     record::WriteReport(out, file.sessions, last);
-    out.flush();
-    return file.problems.empty() && out ? 0 : 1;
+    return file.problems.empty() ? 0 : 1;
   } catch (const std::runtime_error& e) {
-    err << "velthorix: " << e.what() << '\n';
+    err += std::string("velthorix: ") + e.what() + '\n';
     return 1;
   }
 }
