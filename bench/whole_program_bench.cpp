@@ -1,7 +1,9 @@
 // The whole program in a pseudo-terminal: how long until the first screen
 // (the introductory help) stands on the terminal, how many bytes a key costs on the terminal line,
 // how much CPU the program uses while it waits at a menu, and its first
-// screen and peak memory beside `dialog --menu` in the same harness.
+// screen and peak memory beside `dialog --menu` in the same harness, with
+// the memory map of both at their first screen (resident kilobytes by
+// mapping), which shows where the difference lies.
 //
 // VX_BENCH_PROGRAM names the program to measure (`make bench` gives the
 // product build); by default it is the build tree's own.
@@ -12,8 +14,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -173,6 +178,70 @@ FirstScreen Measure(const vx::e2e::SessionOptions& options,
   return m;
 }
 
+// Resident kilobytes by mapping: a file's mappings (its code, data and
+// relocations) under its name, the program's own under "(program)",
+// anonymous memory under "(anonymous)", and [heap], [stack] and the like
+// under their own names.
+using MemoryMap = std::map<std::string, double>;
+
+MemoryMap ResidentByMapping(pid_t pid, const std::string& program) {
+  std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+  MemoryMap map;
+  std::string line, mapping;
+  while (std::getline(smaps, line)) {
+    // A mapping's first line: "start-end perms offset dev inode [path]".
+    const auto space = line.find(' ');
+    if (space != std::string::npos && line.find('-') < space &&
+        line.find_first_not_of("0123456789abcdef-") == space) {
+      std::istringstream fields(line);
+      std::string range, perms, offset, device, inode, path;
+      fields >> range >> perms >> offset >> device >> inode;
+      std::getline(fields >> std::ws, path);
+      if (path.empty()) mapping = "(anonymous)";
+      else if (path == program) mapping = "(program)";
+      else mapping = std::filesystem::path(path).filename().string();
+      continue;
+    }
+    if (line.rfind("Rss:", 0) == 0) map[mapping] += std::stod(line.substr(4));
+  }
+  return map;
+}
+
+MemoryMap FirstScreenMap(const vx::e2e::SessionOptions& options,
+                         bool (*shown)(const PtySession&), const char* what) {
+  PtySession s(options);
+  Require(s.WaitUntil([&] { return shown(s); }), what);
+  s.Settle();
+  return ResidentByMapping(s.pid(), std::filesystem::canonical(options.program).string());
+}
+
+// Both maps side by side, the largest mappings first, then the totals.
+void PrintMaps(const MemoryMap& ours, const MemoryMap& theirs) {
+  std::set<std::string> names;
+  for (const auto* map : {&ours, &theirs}) {
+    for (const auto& entry : *map) names.insert(entry.first);
+  }
+  std::vector<std::pair<double, std::string>> rows;
+  for (const auto& name : names) {
+    const double a = ours.count(name) ? ours.at(name) : 0;
+    const double b = theirs.count(name) ? theirs.at(name) : 0;
+    rows.emplace_back(std::max(a, b), name);
+  }
+  std::sort(rows.rbegin(), rows.rend());
+  std::printf("\nResident memory at the first screen, kB by mapping\n");
+  std::printf("%-28s %10s %10s %10s\n", "mapping", "velthorix", "dialog", "difference");
+  double total_ours = 0, total_theirs = 0;
+  for (const auto& [largest, name] : rows) {
+    const double a = ours.count(name) ? ours.at(name) : 0;
+    const double b = theirs.count(name) ? theirs.at(name) : 0;
+    total_ours += a;
+    total_theirs += b;
+    std::printf("%-28s %10.0f %10.0f %+10.0f\n", name.c_str(), a, b, a - b);
+  }
+  std::printf("%-28s %10.0f %10.0f %+10.0f\n\n", "total", total_ours, total_theirs,
+              total_ours - total_theirs);
+}
+
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
@@ -199,7 +268,7 @@ void BesideDialog(benchmark::State& state) {
   menu.data_files = std::vector<std::string>{};
   menu.arguments = {"--menu", "TOP", "15", "40", "4", "1", "Main", "2", "Project",
                     "3", "Units", "4", "Help"};
-  constexpr int kRuns = 15;
+  constexpr int kRuns = 21;
   std::vector<double> ours_s, theirs_s, ours_kb, theirs_kb;
   for (auto _ : state) {
     for (int i = 0; i < kRuns; ++i) {
@@ -219,6 +288,8 @@ void BesideDialog(benchmark::State& state) {
   state.counters["peak_kb"] = m_ours;
   state.counters["dialog_peak_kb"] = m_theirs;
   state.counters["peak_memory_ratio"] = m_theirs > 0 ? m_ours / m_theirs : 0;
+  PrintMaps(FirstScreenMap(ProgramOptions(), IntroShown, "the first screen"),
+            FirstScreenMap(menu, DialogMenuShown, "dialog's menu"));
 }
 BENCHMARK(BesideDialog)->Unit(benchmark::kMillisecond)->Iterations(1);
 
