@@ -1,8 +1,7 @@
 #include "help/help_page.h"
 
-#include <cmath>
-
 #include "os/device_error.h"
+#include "os/round_half_even.h"
 
 namespace vx::help {
 
@@ -27,7 +26,7 @@ int LeadingNumber(std::string_view s) {
     double scale = 0.1;
     for (++i; i < s.size() && IsDigit(s[i]); ++i, scale /= 10) value += (s[i] - '0') * scale;
   }
-  const double rounded = std::nearbyint(value);  // the default mode: halves to even
+  const double rounded = os::RoundHalfEven(value);
   return static_cast<int>(negative ? -rounded : rounded);
 }
 
