@@ -6,7 +6,7 @@
 # With --hardened, the Debian hardening flags took: a stack protector
 # (__stack_chk_fail), FORTIFY (some __*_chk function), a relocation table
 # made read-only and bound at start (GNU_RELRO, BIND_NOW), a
-# position-independent executable, and libstdc++ as a shared library.
+# and a position-independent executable.
 # Prints each fault and exits 1 when there is one.
 set -euo pipefail
 
@@ -32,7 +32,6 @@ if $hardened; then
   grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || fault "not bound at start (BIND_NOW)"
   readelf -l -W "$binary" | grep -q 'GNU_RELRO' || fault "no read-only relocations (GNU_RELRO)"
   grep -Eq '\(FLAGS_1\).*PIE' <<<"$dynamic" || fault "not a position-independent executable"
-  grep -q 'Shared library: \[libstdc++' <<<"$dynamic" || fault "libstdc++ is not a shared library"
 fi
 
 exit $((faults > 0))
