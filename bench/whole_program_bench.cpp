@@ -63,10 +63,9 @@ vx::e2e::SessionOptions ProgramOptions() {
 void StartToFirstScreen(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const auto start = Clock::now();
     PtySession s(ProgramOptions());
     Require(s.WaitUntil([&] { return IntroShown(s); }), "the first screen");
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - s.started_at()).count());
     s.Settle();
     bytes = s.bytes_received();
   }
@@ -168,11 +167,12 @@ struct FirstScreen {
 // reads the peak memory then.
 FirstScreen Measure(const vx::e2e::SessionOptions& options,
                     bool (*shown)(const PtySession&), const char* what) {
-  const auto start = Clock::now();
   PtySession s(options);
   Require(s.WaitUntil([&] { return shown(s); }), what);
   FirstScreen m;
-  m.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  // From the program's start: the session's own setting up (the data
+  // files copied for velthorix, none for dialog) is not the program's.
+  m.seconds = std::chrono::duration<double>(Clock::now() - s.started_at()).count();
   s.Settle();
   m.peak_kb = PeakKilobytes(s.pid());
   return m;
