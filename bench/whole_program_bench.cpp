@@ -158,9 +158,20 @@ double PeakKilobytes(pid_t pid) {
   return 0;
 }
 
+// The CPU time a running process has had, in milliseconds (the scheduler's
+// own count, in nanoseconds: unlike the time to the screen, it does not
+// grow when other work on the machine delays the program).
+double CpuMilliseconds(pid_t pid) {
+  std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+  double nanoseconds = 0;
+  schedstat >> nanoseconds;
+  return nanoseconds / 1e6;
+}
+
 struct FirstScreen {
   double seconds = 0;
   double peak_kb = 0;
+  double cpu_ms = 0;
 };
 
 // Starts a session, waits for its first screen to stand and settle, and
@@ -175,6 +186,7 @@ FirstScreen Measure(const vx::e2e::SessionOptions& options,
   m.seconds = std::chrono::duration<double>(Clock::now() - s.started_at()).count();
   s.Settle();
   m.peak_kb = PeakKilobytes(s.pid());
+  m.cpu_ms = CpuMilliseconds(s.pid());
   return m;
 }
 
@@ -256,7 +268,9 @@ bool DialogMenuShown(const PtySession& s) {
 
 // The program and `dialog --menu` (a menu of the TOP menu's four entries)
 // started turn about in the same 80 x 25 pseudo-terminal harness, so that
-// both meet the same machine load; the medians of each are compared.
+// both meet the same machine load; the medians of each are compared: the
+// time from the start to the first screen, the peak memory then, and the
+// CPU time used by then.
 void BesideDialog(benchmark::State& state) {
   const std::string dialog = "/usr/bin/dialog";
   if (!std::filesystem::exists(dialog)) {
@@ -269,7 +283,7 @@ void BesideDialog(benchmark::State& state) {
   menu.arguments = {"--menu", "TOP", "15", "40", "4", "1", "Main", "2", "Project",
                     "3", "Units", "4", "Help"};
   constexpr int kRuns = 21;
-  std::vector<double> ours_s, theirs_s, ours_kb, theirs_kb;
+  std::vector<double> ours_s, theirs_s, ours_kb, theirs_kb, ours_cpu, theirs_cpu;
   for (auto _ : state) {
     for (int i = 0; i < kRuns; ++i) {
       const FirstScreen ours = Measure(ProgramOptions(), IntroShown, "the first screen");
@@ -278,6 +292,8 @@ void BesideDialog(benchmark::State& state) {
       theirs_s.push_back(theirs.seconds);
       ours_kb.push_back(ours.peak_kb);
       theirs_kb.push_back(theirs.peak_kb);
+      ours_cpu.push_back(ours.cpu_ms);
+      theirs_cpu.push_back(theirs.cpu_ms);
     }
   }
   const double t_ours = Median(ours_s), t_theirs = Median(theirs_s);
@@ -288,6 +304,10 @@ void BesideDialog(benchmark::State& state) {
   state.counters["peak_kb"] = m_ours;
   state.counters["dialog_peak_kb"] = m_theirs;
   state.counters["peak_memory_ratio"] = m_theirs > 0 ? m_ours / m_theirs : 0;
+  const double c_ours = Median(ours_cpu), c_theirs = Median(theirs_cpu);
+  state.counters["cpu_to_first_screen_ms"] = c_ours;
+  state.counters["dialog_cpu_to_first_screen_ms"] = c_theirs;
+  state.counters["cpu_ratio"] = c_theirs > 0 ? c_ours / c_theirs : 0;
   PrintMaps(FirstScreenMap(ProgramOptions(), IntroShown, "the first screen"),
             FirstScreenMap(menu, DialogMenuShown, "dialog's menu"));
 }
