@@ -1,7 +1,9 @@
 // The whole program in a pseudo-terminal: how long until the first screen
 // (the introductory help) stands on the terminal, how many bytes a key costs on the terminal line,
 // how much CPU the program uses while it waits at a menu, and its first
-// screen and peak memory beside `dialog --menu` in the same harness.
+// screen and peak memory beside `dialog --menu` in the same harness, with
+// the memory map of both at their first screen (resident kilobytes by
+// mapping), which shows where the difference lies.
 //
 // VX_BENCH_PROGRAM names the program to measure (`make bench` gives the
 // product build); by default it is the build tree's own.
@@ -12,8 +14,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -58,10 +63,9 @@ vx::e2e::SessionOptions ProgramOptions() {
 void StartToFirstScreen(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const auto start = Clock::now();
     PtySession s(ProgramOptions());
     Require(s.WaitUntil([&] { return IntroShown(s); }), "the first screen");
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - s.started_at()).count());
     s.Settle();
     bytes = s.bytes_received();
   }
@@ -154,23 +158,100 @@ double PeakKilobytes(pid_t pid) {
   return 0;
 }
 
+// The CPU time a running process has had, in milliseconds (the scheduler's
+// own count, in nanoseconds: unlike the time to the screen, it does not
+// grow when other work on the machine delays the program).
+double CpuMilliseconds(pid_t pid) {
+  std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+  double nanoseconds = 0;
+  schedstat >> nanoseconds;
+  return nanoseconds / 1e6;
+}
+
 struct FirstScreen {
   double seconds = 0;
   double peak_kb = 0;
+  double cpu_ms = 0;
 };
 
 // Starts a session, waits for its first screen to stand and settle, and
 // reads the peak memory then.
 FirstScreen Measure(const vx::e2e::SessionOptions& options,
                     bool (*shown)(const PtySession&), const char* what) {
-  const auto start = Clock::now();
   PtySession s(options);
   Require(s.WaitUntil([&] { return shown(s); }), what);
   FirstScreen m;
-  m.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  // From the program's start: the session's own setting up (the data
+  // files copied for velthorix, none for dialog) is not the program's.
+  m.seconds = std::chrono::duration<double>(Clock::now() - s.started_at()).count();
   s.Settle();
   m.peak_kb = PeakKilobytes(s.pid());
+  m.cpu_ms = CpuMilliseconds(s.pid());
   return m;
+}
+
+// Resident kilobytes by mapping: a file's mappings (its code, data and
+// relocations) under its name, the program's own under "(program)",
+// anonymous memory under "(anonymous)", and [heap], [stack] and the like
+// under their own names.
+using MemoryMap = std::map<std::string, double>;
+
+MemoryMap ResidentByMapping(pid_t pid, const std::string& program) {
+  std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+  MemoryMap map;
+  std::string line, mapping;
+  while (std::getline(smaps, line)) {
+    // A mapping's first line: "start-end perms offset dev inode [path]".
+    const auto space = line.find(' ');
+    if (space != std::string::npos && line.find('-') < space &&
+        line.find_first_not_of("0123456789abcdef-") == space) {
+      std::istringstream fields(line);
+      std::string range, perms, offset, device, inode, path;
+      fields >> range >> perms >> offset >> device >> inode;
+      std::getline(fields >> std::ws, path);
+      if (path.empty()) mapping = "(anonymous)";
+      else if (path == program) mapping = "(program)";
+      else mapping = std::filesystem::path(path).filename().string();
+      continue;
+    }
+    if (line.rfind("Rss:", 0) == 0) map[mapping] += std::stod(line.substr(4));
+  }
+  return map;
+}
+
+MemoryMap FirstScreenMap(const vx::e2e::SessionOptions& options,
+                         bool (*shown)(const PtySession&), const char* what) {
+  PtySession s(options);
+  Require(s.WaitUntil([&] { return shown(s); }), what);
+  s.Settle();
+  return ResidentByMapping(s.pid(), std::filesystem::canonical(options.program).string());
+}
+
+// Both maps side by side, the largest mappings first, then the totals.
+void PrintMaps(const MemoryMap& ours, const MemoryMap& theirs) {
+  std::set<std::string> names;
+  for (const auto* map : {&ours, &theirs}) {
+    for (const auto& entry : *map) names.insert(entry.first);
+  }
+  std::vector<std::pair<double, std::string>> rows;
+  for (const auto& name : names) {
+    const double a = ours.count(name) ? ours.at(name) : 0;
+    const double b = theirs.count(name) ? theirs.at(name) : 0;
+    rows.emplace_back(std::max(a, b), name);
+  }
+  std::sort(rows.rbegin(), rows.rend());
+  std::printf("\nResident memory at the first screen, kB by mapping\n");
+  std::printf("%-28s %10s %10s %10s\n", "mapping", "velthorix", "dialog", "difference");
+  double total_ours = 0, total_theirs = 0;
+  for (const auto& [largest, name] : rows) {
+    const double a = ours.count(name) ? ours.at(name) : 0;
+    const double b = theirs.count(name) ? theirs.at(name) : 0;
+    total_ours += a;
+    total_theirs += b;
+    std::printf("%-28s %10.0f %10.0f %+10.0f\n", name.c_str(), a, b, a - b);
+  }
+  std::printf("%-28s %10.0f %10.0f %+10.0f\n\n", "total", total_ours, total_theirs,
+              total_ours - total_theirs);
 }
 
 double Median(std::vector<double> v) {
@@ -187,7 +268,9 @@ bool DialogMenuShown(const PtySession& s) {
 
 // The program and `dialog --menu` (a menu of the TOP menu's four entries)
 // started turn about in the same 80 x 25 pseudo-terminal harness, so that
-// both meet the same machine load; the medians of each are compared.
+// both meet the same machine load; the medians of each are compared: the
+// time from the start to the first screen, the peak memory then, and the
+// CPU time used by then.
 void BesideDialog(benchmark::State& state) {
   const std::string dialog = "/usr/bin/dialog";
   if (!std::filesystem::exists(dialog)) {
@@ -199,8 +282,8 @@ void BesideDialog(benchmark::State& state) {
   menu.data_files = std::vector<std::string>{};
   menu.arguments = {"--menu", "TOP", "15", "40", "4", "1", "Main", "2", "Project",
                     "3", "Units", "4", "Help"};
-  constexpr int kRuns = 15;
-  std::vector<double> ours_s, theirs_s, ours_kb, theirs_kb;
+  constexpr int kRuns = 21;
+  std::vector<double> ours_s, theirs_s, ours_kb, theirs_kb, ours_cpu, theirs_cpu;
   for (auto _ : state) {
     for (int i = 0; i < kRuns; ++i) {
       const FirstScreen ours = Measure(ProgramOptions(), IntroShown, "the first screen");
@@ -209,6 +292,8 @@ void BesideDialog(benchmark::State& state) {
       theirs_s.push_back(theirs.seconds);
       ours_kb.push_back(ours.peak_kb);
       theirs_kb.push_back(theirs.peak_kb);
+      ours_cpu.push_back(ours.cpu_ms);
+      theirs_cpu.push_back(theirs.cpu_ms);
     }
   }
   const double t_ours = Median(ours_s), t_theirs = Median(theirs_s);
@@ -219,6 +304,12 @@ void BesideDialog(benchmark::State& state) {
   state.counters["peak_kb"] = m_ours;
   state.counters["dialog_peak_kb"] = m_theirs;
   state.counters["peak_memory_ratio"] = m_theirs > 0 ? m_ours / m_theirs : 0;
+  const double c_ours = Median(ours_cpu), c_theirs = Median(theirs_cpu);
+  state.counters["cpu_to_first_screen_ms"] = c_ours;
+  state.counters["dialog_cpu_to_first_screen_ms"] = c_theirs;
+  state.counters["cpu_ratio"] = c_theirs > 0 ? c_ours / c_theirs : 0;
+  PrintMaps(FirstScreenMap(ProgramOptions(), IntroShown, "the first screen"),
+            FirstScreenMap(menu, DialogMenuShown, "dialog's menu"));
 }
 BENCHMARK(BesideDialog)->Unit(benchmark::kMillisecond)->Iterations(1);
 

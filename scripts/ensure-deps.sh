@@ -4,10 +4,16 @@
 #   ensure-deps.sh test   that and everything the tests, benchmarks, fuzzers
 #                         and the package need (the default)
 # As root it runs apt-get itself; otherwise it prints the exact command.
+# Only what is listed is installed: never a package's recommends.
+#
+# `make test` builds and tests three trees (dev, AddressSanitizer, fuzz),
+# runs clang-tidy and builds the package: about 40 minutes on 2 cores from
+# a fresh clone, a few minutes once ccache holds the objects.
 set -euo pipefail
 
 run_packages=(
   cmake make g++ pkg-config
+  dpkg-dev          # dpkg-buildflags: the Debian hardening flags of the build
   libncurses-dev    # the terminal
   libxxhash-dev     # the knowledge edition's hash (compiled in)
   nlohmann-json3-dev  # the session record
@@ -17,7 +23,7 @@ test_packages=(
   libvterm-dev                    # end-to-end tests read the screen back
   clang libclang-rt-14-dev        # the fuzzers
   clang-tidy                      # make lint
-  dpkg-dev file man-db            # the package: shlibdeps, its test, its man page
+  file man-db lintian            # the package: its test, its man page, its lint
   cups cups-client printer-driver-cups-pdf poppler-utils  # printing on a real spooler
   dialog                          # the whole-program benchmark's yardstick
 )
@@ -39,11 +45,12 @@ done
 
 if [ "$(id -u)" -eq 0 ]; then
   echo "Installing: ${missing[*]}"
+  [ "${1:-test}" = test ] && echo "(make test then takes about 40 minutes on 2 cores)"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
-  apt-get install -y -qq "${missing[@]}"
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
 else
   echo "Missing Debian packages. Install them with:" >&2
-  echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+  echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
   exit 1
 fi

@@ -1,10 +1,10 @@
 #include "help/help_page.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "os/device_error.h"
+#include "os/round_half_even.h"
 
 namespace vx::help {
 
@@ -29,7 +29,7 @@ int LeadingNumber(std::string_view s) {
     double scale = 0.1;
     for (++i; i < s.size() && IsDigit(s[i]); ++i, scale /= 10) value += (s[i] - '0') * scale;
   }
-  const double rounded = std::nearbyint(value);  // the default mode: halves to even
+  const double rounded = os::RoundHalfEven(value);
   // Up to ten digits are kept, more than an int holds: the number is held
   // to the int's range before it becomes one.
   const double bounded = std::min(rounded, static_cast<double>(std::numeric_limits<int>::max()));

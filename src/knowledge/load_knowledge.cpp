@@ -1,7 +1,7 @@
 #include "knowledge/load_knowledge.h"
 
-#include <charconv>
-#include <cmath>
+#include <locale.h>
+#include <stdlib.h>
 
 #include "knowledge/built_in_lists.h"
 #include "knowledge/height_weight_table.h"
@@ -11,6 +11,7 @@
 #include "os/data_dir.h"
 #include "os/data_file_open.h"
 #include "os/device_error.h"
+#include "os/round_half_even.h"
 
 namespace vx::knowledge {
 
@@ -75,20 +76,28 @@ double FieldValue(std::string_view s) {
   const bool number = i < s.size() && ((s[i] >= '0' && s[i] <= '9') || s[i] == '.');
   if (!number) return 0;
   // The longest prefix that reads as digits, a point, digits and an
-  // exponent; from_chars reads it the same in every locale.
-  double v = 0;
-  const auto [end, ec] = std::from_chars(s.data() + i, s.data() + s.size(), v,
-                                         std::chars_format::general);
-  if (ec == std::errc::result_out_of_range) v = HUGE_VAL;
-  else if (ec != std::errc() || end == s.data() + i) v = 0;
+  // exponent, read by the C library in the "C" locale, the same in every
+  // locale. (libstdc++'s std::from_chars for a double would bring in the
+  // maths library, which the program otherwise never loads.)
+  const auto digits_from = [&](std::size_t at) {
+    while (at < s.size() && s[at] >= '0' && s[at] <= '9') ++at;
+    return at;
+  };
+  std::size_t end = digits_from(i);
+  if (end < s.size() && s[end] == '.') end = digits_from(end + 1);
+  if (end == i + 1 && s[i] == '.') return 0;  // a point alone is no number
+  if (end < s.size() && (s[end] == 'e' || s[end] == 'E')) {
+    std::size_t exponent = end + 1;
+    if (exponent < s.size() && (s[exponent] == '+' || s[exponent] == '-')) ++exponent;
+    if (const std::size_t last = digits_from(exponent); last > exponent) end = last;
+  }
+  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+  const std::string prefix(s.substr(i, end - i));
+  const double v = strtod_l(prefix.c_str(), nullptr, c_locale);
   return negative ? -v : v;
 }
 
-double RoundHalfEven(double v) {
-  const double r = std::round(v);  // halves away from zero
-  if (std::fabs(v - std::trunc(v)) == 0.5) return 2.0 * std::round(v / 2.0);
-  return r;
-}
+double RoundHalfEven(double v) { return os::RoundHalfEven(v); }
 
 void ReadKnowledgeFiles(KnowledgeBase& kb, const FileOpener& open) {
   {

@@ -1,22 +1,48 @@
 #include "os/memory_figures.h"
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vx::os {
 
 namespace {
 
 constexpr std::int64_t kUnbounded = std::numeric_limits<std::int64_t>::max();
+
+// A small file of /proc or /sys, whole; empty when it cannot be read.
+std::string ReadSmallFile(const std::string& path) {
+  std::string bytes;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return bytes;
+  char block[4096];
+  for (ssize_t n; (n = ::read(fd, block, sizeof block)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    bytes.append(block, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+// The lines of a text, one at a time: false when there are no more.
+bool NextLine(std::string_view& rest, std::string_view& line) {
+  if (rest.empty()) return false;
+  const std::size_t end = rest.find('\n');
+  line = rest.substr(0, end);
+  rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+  return true;
+}
 
 std::optional<std::int64_t> ParseNumber(std::string_view text) {
   std::int64_t value = 0;
@@ -27,12 +53,12 @@ std::optional<std::int64_t> ParseNumber(std::string_view text) {
 
 // A "Key:   1234 kB" line of a /proc file such as meminfo or status, in bytes.
 std::optional<std::int64_t> ReadKilobyteField(const char* path, std::string_view key) {
-  std::ifstream in(path);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.size() > key.size() && line.compare(0, key.size(), key) == 0 &&
+  const std::string text = ReadSmallFile(path);
+  std::string_view lines = text, line;
+  while (NextLine(lines, line)) {
+    if (line.size() > key.size() && line.substr(0, key.size()) == key &&
         line[key.size()] == ':') {
-      std::string_view rest(line);
+      std::string_view rest = line;
       rest.remove_prefix(key.size() + 1);
       rest.remove_prefix(std::min(rest.find_first_not_of(" \t"), rest.size()));
       if (auto kb = ParseNumber(rest)) return *kb * 1024;
@@ -44,9 +70,12 @@ std::optional<std::int64_t> ReadKilobyteField(const char* path, std::string_view
 
 // The first word of a one-line file, when it is a number ("max" is not).
 std::optional<std::int64_t> ReadNumberFile(const std::string& path) {
-  std::ifstream in(path);
-  std::string word;
-  if (!(in >> word)) return std::nullopt;
+  const std::string text = ReadSmallFile(path);
+  constexpr std::string_view kBlanks = " \t\n";
+  std::string_view word = text;
+  word.remove_prefix(std::min(word.find_first_not_of(kBlanks), word.size()));
+  word = word.substr(0, word.find_first_of(kBlanks));
+  if (word.empty()) return std::nullopt;
   return ParseNumber(word);
 }
 
@@ -67,10 +96,11 @@ std::int64_t LimitHeadroom(int resource, const char* status_key) {
 // The tightest memory limit of the process's control group and the groups
 // above it (version 2 and version 1 layouts).
 std::int64_t ControlGroupHeadroom() {
-  std::ifstream in("/proc/self/cgroup");
-  std::string line;
+  const std::string text = ReadSmallFile("/proc/self/cgroup");
+  std::string_view lines = text, line_view;
   std::int64_t room = kUnbounded;
-  while (std::getline(in, line)) {
+  while (NextLine(lines, line_view)) {
+    const std::string line(line_view);
     const auto first = line.find(':');
     const auto second = line.find(':', first + 1);
     if (first == std::string::npos || second == std::string::npos) continue;

@@ -108,9 +108,22 @@ std::string TextFile::ReadField() {
 
 std::string TextFile::ReadLine() {
   RequireMore();
+  // The line is taken a block at a time up to its LF (the help pages and
+  // the knowledge are read by lines at every start).
   std::string line;
-  while (Have(1) && !TakeLineEnd()) line += bytes_[pos_++];
-  return line;
+  for (;;) {
+    const std::size_t lf = bytes_.find('\n', pos_);
+    if (lf != std::string::npos) {
+      line.append(bytes_, pos_, lf - pos_);
+      pos_ = lf + 1;
+      ++line_;
+      if (!line.empty() && line.back() == '\r') line.pop_back();  // CR LF ends it too
+      return line;
+    }
+    line.append(bytes_, pos_);
+    pos_ = bytes_.size();
+    if (!ReadMore()) return line;  // the last line, without a line end
+  }
 }
 
 void TextFile::Seek(long position) {

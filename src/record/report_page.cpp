@@ -11,6 +11,12 @@ namespace {
 constexpr int kWidth = 80;
 constexpr int kLabel = 13;  // the column where the values start
 
+// Appends each part (text or a character) to the page.
+template <class... Parts>
+void Put(std::string& out, const Parts&... parts) {
+  ((out += parts), ...);
+}
+
 constexpr const char* kDisclaimer =
     "This is not a doctor's diagnosis. Velthorix is a teaching and information "
     "program: it does not replace a doctor and must not be used to decide whether "
@@ -36,14 +42,14 @@ std::size_t BytesOf(std::string_view s, int n) {
 
 // `text` wrapped, its first line after `first`, the others indented to
 // line up under the first.
-void Field(std::ostream& out, const std::string& first, std::string_view text) {
+void Field(std::string& out, const std::string& first, std::string_view text) {
   const int indent = Columns(first);
   bool start = true;
   for (const auto& line : WrapWords(text, kWidth - indent)) {
-    out << (start ? first : std::string(indent, ' ')) << line << '\n';
+    Put(out, (start ? first : std::string(indent, ' ')), line, '\n');
     start = false;
   }
-  if (start) out << first << '\n';
+  if (start) Put(out, first, '\n');
 }
 
 std::string Label(std::string_view name) {
@@ -52,9 +58,9 @@ std::string Label(std::string_view name) {
   return s;
 }
 
-void Items(std::ostream& out, std::string_view title, const std::vector<TickedItem>& items) {
-  out << title << '\n';
-  if (items.empty()) out << "  (none ticked)\n";
+void Items(std::string& out, std::string_view title, const std::vector<TickedItem>& items) {
+  Put(out, title, '\n');
+  if (items.empty()) Put(out, "  (none ticked)\n");
   for (const auto& i : items) Field(out, std::string("  ") + i.letter + ") ", i.text);
 }
 
@@ -115,11 +121,11 @@ std::vector<std::string> WrapWords(std::string_view text, int width) {
   return lines;
 }
 
-void WriteReportPage(std::ostream& out, const SessionRecord& r) {
+void WriteReportPage(std::string& out, const SessionRecord& r) {
   const Subject& s = r.subject;
   const std::string title = "VELTHORIX INTERROGATION REPORT";
-  out << std::string((kWidth - title.size()) / 2, ' ') << title << '\n'
-      << std::string(kWidth, '=') << '\n';
+  Put(out, std::string((kWidth - title.size()) / 2, ' '), title, '\n');
+  Put(out, std::string(kWidth, '='), '\n');
   Field(out, Label("Subject:"), s.name);
   Field(out, Label("Born:"), std::to_string(s.birth_year) + " (counted as aged " +
                                  std::to_string(s.age) + ")");
@@ -128,11 +134,11 @@ void WriteReportPage(std::ostream& out, const SessionRecord& r) {
   Field(out, Label("Weight:"), std::to_string(s.weight) + " " + s.weight_unit);
   Field(out, Label("Date:"), DateOf(r.date));
   Field(out, Label("Complaint:"), r.complaint ? r.complaint->text : "(none chosen)");
-  out << '\n';
+  Put(out, '\n');
   Items(out, "Recent history ticked:", r.history);
   Items(out, "Current symptoms ticked:", r.symptoms);
-  out << '\n' << "Questions and answers:\n";
-  if (r.questions.empty()) out << "  (no question was asked)\n";
+  Put(out, '\n', "Questions and answers:\n");
+  if (r.questions.empty()) Put(out, "  (no question was asked)\n");
   int n = 0;
   for (const auto& q : r.questions) {
     std::string number = std::to_string(++n) + ". ";
@@ -142,12 +148,12 @@ void WriteReportPage(std::ostream& out, const SessionRecord& r) {
     lines.back() += std::string(std::max(0, kWidth - 10 - Columns(lines.back())), ' ') +
                     (q.yes ? " Yes" : " No");
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      out << (i == 0 ? number : std::string(5, ' ')) << lines[i] << '\n';
+      Put(out, (i == 0 ? number : std::string(5, ' ')), lines[i], '\n');
     }
   }
-  out << '\n';
+  Put(out, '\n');
   if (r.diagnosis) {
-    out << "POSSIBLE DIAGNOSIS:\n";
+    Put(out, "POSSIBLE DIAGNOSIS:\n");
     Field(out, "  ", r.diagnosis->text);
     const std::string advice = knowledge::AdviceOf(r.diagnosis->text);
     Field(out, Label("Urgency:"), advice.empty() ? "(no advice given)" : advice);
@@ -156,19 +162,10 @@ void WriteReportPage(std::ostream& out, const SessionRecord& r) {
     if (r.cancelled->at == "question") where = "the question \"" + r.cancelled->text + "\"";
     Field(out, "", "CANCELLED at " + where + ": no diagnosis was reached.");
   }
-  out << '\n';
+  Put(out, '\n');
   Field(out, Label("Knowledge:"), "edition " + (r.edition.empty() ? "unknown" : r.edition.substr(0, 16)));
-  out << std::string(kWidth, '-') << '\n';
+  Put(out, std::string(kWidth, '-'), '\n');
   Field(out, "", kDisclaimer);
-}
-
-void WriteReport(std::ostream& out, const std::vector<SessionRecord>& sessions, int last) {
-  std::size_t first = 0;
-  if (last > 0 && sessions.size() > static_cast<std::size_t>(last)) first = sessions.size() - last;
-  for (std::size_t i = first; i < sessions.size(); ++i) {
-    if (i > first) out << '\f';
-    WriteReportPage(out, sessions[i]);
-  }
 }
 
 }  // namespace vx::record

@@ -3,7 +3,6 @@
 // to a printer as it is.
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,9 +11,8 @@
 
 namespace vx::record {
 
-void WriteReportPage(std::ostream& out, const SessionRecord& r);
-// The pages of the sessions, the last `last` of them when `last` > 0.
-void WriteReport(std::ostream& out, const std::vector<SessionRecord>& sessions, int last = 0);
+// Appends the page to `out`.
+void WriteReportPage(std::string& out, const SessionRecord& r);
 
 // Text broken at blanks into lines of at most `width` characters (UTF-8
 // characters counted); a word longer than that is cut.

@@ -10,6 +10,7 @@
 #include "screen/menu_box.h"
 #include "shell/main_menu_ops.h"
 #include "shell/program.h"
+#include "velthorix_version.h"
 
 namespace vx::shell {
 
@@ -43,7 +44,7 @@ void ShowAboutBox(Program& p) {
   ReverseVideo(p.screen);
   BoxBuilder box(p.screen, 5, kLeft, kInterior);
   box.Top().Title("ABOUT").Rule();
-  box.Row(" Program:  Velthorix").Row(" Version:  1.00D (DOS)").Row().Row();
+  box.Row(" Program:  Velthorix").Row(" Version:  " VX_VERSION " (DOS)").Row().Row();
   // Each figure is measured as its line is written.
   box.Row(MemoryLine(0, p.system.FreeHeapBytes()));
   box.Row(MemoryLine(1, p.system.LargestFreeBlockBytes()));

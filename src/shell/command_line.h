@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "velthorix_version.h"
+
 namespace vx::shell {
 
 struct CommandLine {
@@ -30,7 +32,7 @@ std::string RecordFileOf(const CommandLine& line, const char* variable);
 std::string UsageText();
 
 // The version line of --version and the About box's version.
-inline constexpr const char* kVersionLine = "velthorix 1.00D";
+inline constexpr const char* kVersionLine = "velthorix " VX_VERSION;
 
 // The exit statuses, as the usage text and the manual page give them.
 namespace exit_status {

@@ -7,10 +7,10 @@
 #include <exception>
 #include <filesystem>
 #include <string>
-#include <iostream>
 
 #include "knowledge/knowledge_edition.h"
 #include "os/data_dir.h"
+#include "os/descriptor_write.h"
 #include "os/device_error.h"
 #include "os/error_output.h"
 #include "os/printer.h"
@@ -55,6 +55,14 @@ int PrintVersion(const os::DataDirSources& sources) {
   return status::Ok;
 }
 
+// --report: the pages on standard output, the problems on standard error.
+// Output that cannot be written (a closed pipe) is a failure too.
+int PrintReport(const std::string& path, int last) {
+  return shell::PrintReport(
+      path, last, [](std::string_view text) { return os::WriteFully(STDOUT_FILENO, text); },
+      [](std::string_view text) { return os::WriteFully(STDERR_FILENO, text); });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -71,7 +79,7 @@ int main(int argc, char* argv[]) {
     case shell::CommandLine::Action::Version:
       return PrintVersion(os::DataDirSourcesOfProcess(line.data_dir));
     case shell::CommandLine::Action::Report:
-      return shell::PrintReport(line.report_file, line.last, std::cout, std::cerr);
+      return PrintReport(line.report_file, line.last);
     case shell::CommandLine::Action::Run:
       break;
   }

@@ -17,12 +17,13 @@
 #include "shell/open_help.h"
 #include "shell/program.h"
 #include "terminal/console.h"
+#include "velthorix_version.h"
 
 namespace vx::shell {
 
 namespace {
 
-constexpr const char* kTitle = "Velthorix  v1.00D";
+constexpr const char* kTitle = "Velthorix  v" VX_VERSION;
 
 // The start directory comes straight from the system. The data directory
 // is the first place that holds the data files, the start directory among

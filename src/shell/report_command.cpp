@@ -1,10 +1,9 @@
 #include "shell/report_command.h"
 
 #include <deque>
-#include <new>
 
-#include "record/describe_session.h"
 #include "os/error_output.h"
+#include "record/describe_session.h"
 #include "record/record_file.h"
 #include "record/report_page.h"
 #include "shell/command_line.h"
@@ -21,18 +20,20 @@ void MakePrintable(record::SessionRecord& r) {
 
 }  // namespace
 
-int PrintReport(const std::string& path, int last, std::ostream& out, std::ostream& err) {
+int PrintReport(const std::string& path, int last, const TextSink& out, const TextSink& err) {
   bool problems = false;
+  bool written = true;
   bool first_page = true;
   std::deque<record::SessionRecord> kept;  // with --last: at most `last`
   const auto page = [&](const record::SessionRecord& r) {
-    if (!first_page) out << '\f';
+    std::string text = first_page ? "" : "\f";
     first_page = false;
-    record::WriteReportPage(out, r);
+    record::WriteReportPage(text, r);
+    written = out(text) && written;
   };
   const auto problem = [&](const std::string& what) {
     problems = true;
-    err << "velthorix: " << os::ShowControlBytes(what) << '\n';
+    err("velthorix: " + os::ShowControlBytes(what) + '\n');
   };
   try {
     record::ReadRecords(
@@ -48,12 +49,24 @@ int PrintReport(const std::string& path, int last, std::ostream& out, std::ostre
         },
         problem, record::RecordedComplaintProblem);
   } catch (const record::RecordFileUnreadable& e) {
-    err << "velthorix: " << os::ShowControlBytes(e.what()) << '\n';
+    err("velthorix: " + os::ShowControlBytes(e.what()) + '\n');
     return exit_status::DataOrDevice;
   }
   for (const auto& r : kept) page(r);
-  out.flush();
-  return !problems && out ? exit_status::Ok : 1;
+  return !problems && written ? exit_status::Ok : 1;
+}
+
+int PrintReport(const std::string& path, int last, std::string& out, std::string& err) {
+  return PrintReport(
+      path, last,
+      [&](std::string_view text) {
+        out += text;
+        return true;
+      },
+      [&](std::string_view text) {
+        err += text;
+        return true;
+      });
 }
 
 }  // namespace vx::shell

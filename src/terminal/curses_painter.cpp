@@ -135,20 +135,39 @@ short CursesPainter::PairFor(const CellStyle& style) {
   return pair;
 }
 
-void CursesPainter::PutCell(int row, int column, Cell cell) {
-  const CellStyle style = StyleFor(cell.attr, depth_);
+void CursesPainter::PutCells(int row, int first, const Cell* cells, int count) {
+  // The cells go into the window as one run (no cursor moves, no wrapping
+  // to handle); a run of cells in one attribute, the usual case, works
+  // out its style once.
+  std::array<cchar_t, kColumns> wide{};
+  std::array<chtype, kColumns + 1> narrow{};
+  int last_attr = -1;
   attr_t attrs = A_NORMAL;
-  if (style.bold) attrs |= A_BOLD;
-  if (style.reverse) attrs |= A_REVERSE;
-  const short pair = depth_ == ColourDepth::None ? 0 : PairFor(style);
+  short pair = 0;
+  bool hidden = false;
+  for (int i = 0; i < count; ++i) {
+    const Cell cell = cells[i];
+    if (cell.attr != last_attr) {
+      last_attr = cell.attr;
+      const CellStyle style = StyleFor(cell.attr, depth_);
+      attrs = A_NORMAL;
+      if (style.bold) attrs |= A_BOLD;
+      if (style.reverse) attrs |= A_REVERSE;
+      pair = depth_ == ColourDepth::None ? 0 : PairFor(style);
+      hidden = style.hidden;
+    }
+    if (utf8_) {
+      const wchar_t text[2] = {hidden ? L' ' : glyphs_[cell.ch], L'\0'};
+      setcchar(&wide[static_cast<std::size_t>(i)], text, attrs, pair, nullptr);
+    } else {
+      const chtype glyph = hidden ? ' ' : fallback_[cell.ch];
+      narrow[static_cast<std::size_t>(i)] = glyph | attrs | COLOR_PAIR(pair);
+    }
+  }
   if (utf8_) {
-    const wchar_t text[2] = {style.hidden ? L' ' : glyphs_[cell.ch], L'\0'};
-    cchar_t cc;
-    setcchar(&cc, text, attrs, pair, nullptr);
-    mvwadd_wch(stdscr, row, column, &cc);
+    mvwadd_wchnstr(stdscr, row, first, wide.data(), count);
   } else {
-    const chtype glyph = style.hidden ? ' ' : fallback_[cell.ch];
-    mvwaddch(stdscr, row, column, glyph | attrs | COLOR_PAIR(pair));
+    mvwaddchnstr(stdscr, row, first, narrow.data(), count);
   }
 }
 
@@ -221,12 +240,15 @@ void CursesPainter::Paint() {
   if (!show_cursor) SetCursorShown(0);
   if (!drawn_valid_) werase(stdscr);  // a larger terminal shows blanks around
   for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < kColumns; ++c) {
-      const Cell cell = image_[r][c];
-      if (drawn_valid_ && drawn_[r][c] == cell) continue;
-      PutCell(r, c, cell);
-      drawn_[r][c] = cell;
+    // Each row's cells from its first changed one to its last.
+    int first = 0, last = kColumns - 1;
+    if (drawn_valid_) {
+      while (first < kColumns && drawn_[r][first] == image_[r][first]) ++first;
+      if (first == kColumns) continue;
+      while (drawn_[r][last] == image_[r][last]) --last;
     }
+    PutCells(r, first, &image_[r][first], last - first + 1);
+    drawn_[r] = image_[r];
   }
   drawn_valid_ = true;
   shown_current_ = true;

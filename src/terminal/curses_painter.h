@@ -60,7 +60,8 @@ class CursesPainter {
   void Invalidate();
   void Paint();
   void PaintNotice(int lines, int columns);
-  void PutCell(int row, int column, Cell cell);
+  // Cells row, first .. first + count - 1 (0-based).
+  void PutCells(int row, int first, const Cell* cells, int count);
   short PairFor(const CellStyle& style);
   void SetCursorShown(int shown);
   void TurnOffFlowControl();

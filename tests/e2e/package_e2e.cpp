@@ -12,6 +12,7 @@
 #include "screen_assertions.h"
 #include "screens.h"
 #include "shell_command.h"
+#include "velthorix_version.h"
 
 namespace vx::e2e {
 namespace {
@@ -41,7 +42,7 @@ TEST(Package, InstallsUnderAnyRootAndRunsFromAnyDirectory) {
       RunCommand("'" VX_CPACK "' -G DEB --config '" VX_CPACK_CONFIG "' -B '" + work.path + "'");
   ASSERT_EQ(built.status, 0) << built.text;
   const std::string arch = Trimmed(RunCommand("dpkg --print-architecture").text);
-  const std::string deb = work.path + "/velthorix_1.00D_" + arch + ".deb";
+  const std::string deb = work.path + "/velthorix_" VX_VERSION "_" + arch + ".deb";
   ASSERT_TRUE(fs::exists(deb)) << built.text;
 
   // Libraries found by shlibdeps; the spooler's client only recommended.
@@ -56,7 +57,8 @@ TEST(Package, InstallsUnderAnyRootAndRunsFromAnyDirectory) {
   for (const char* file :
        {"bin/velthorix", "bin/vxknow", "share/velthorix/HW.TBL", "share/velthorix/Q.DAT",
         "share/velthorix/A.DAT", "share/velthorix/M.DAT", "share/velthorix/VX100D.HLP",
-        "share/doc/velthorix/README.md", "share/doc/velthorix/LICENSE"}) {
+        "share/doc/velthorix/copyright", "share/doc/velthorix/changelog.gz",
+        "share/doc/velthorix/README.Debian"}) {
     EXPECT_TRUE(fs::is_regular_file(root + "/usr/" + file)) << file;
   }
 
@@ -67,7 +69,7 @@ TEST(Package, InstallsUnderAnyRootAndRunsFromAnyDirectory) {
   installed.arguments = {"--version"};
   const PlainRun version = RunWithoutTerminal(installed);
   const std::string build_dir = fs::path(ProgramPath()).parent_path().string();
-  EXPECT_EQ(version.out, "velthorix 1.00D\nknowledge edition " +
+  EXPECT_EQ(version.out, "velthorix " VX_VERSION "\nknowledge edition " +
                              knowledge::KnowledgeEdition(build_dir) + "\n")
       << version.err;
 
@@ -76,6 +78,9 @@ TEST(Package, InstallsUnderAnyRootAndRunsFromAnyDirectory) {
                                          "/usr/share/man/man1/" + page + "'");
     EXPECT_EQ(man.status, 0) << man.text;
     EXPECT_NE(man.text.find("EXIT STATUS"), std::string::npos) << man.text;
+    // The version and date come from the build, not from the page's source.
+    EXPECT_NE(man.text.find(VX_RELEASE_DATE), std::string::npos) << man.text;
+    EXPECT_NE(man.text.find("velthorix " VX_VERSION), std::string::npos) << man.text;
   }
 
   // The installed program, from an unrelated directory, reaches the TOP menu.

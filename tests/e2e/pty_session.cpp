@@ -157,6 +157,7 @@ PtySession::PtySession(SessionOptions options)
   winsize ws{};
   ws.ws_row = static_cast<unsigned short>(rows_);
   ws.ws_col = static_cast<unsigned short>(columns_);
+  started_at_ = std::chrono::steady_clock::now();
   pid_ = forkpty(&master_, nullptr, nullptr, &ws);
   if (pid_ < 0) Fail("forkpty");
   if (pid_ == 0) ExecProgram(directory_, options);

@@ -86,6 +86,9 @@ class PtySession {
   // a test may add or remove files before the program reads them.
   const std::string& directory() const { return directory_; }
   pid_t pid() const { return pid_; }
+  // When the program was started (just before the fork): what start-up
+  // figures count from, leaving out the session's own setting up.
+  std::chrono::steady_clock::time_point started_at() const { return started_at_; }
 
   // Sends bytes as typed on the terminal.
   void Send(std::string_view bytes);
@@ -137,6 +140,7 @@ class PtySession {
 
   std::string directory_;
   pid_t pid_ = -1;
+  std::chrono::steady_clock::time_point started_at_;
   int master_ = -1;
   int pidfd_ = -1;
   bool output_ended_ = false;

@@ -26,9 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const BadRecord&) {
     std::abort();
   }
-  std::ostringstream page;
+  std::string page;
   WriteReportPage(page, r);
-  std::istringstream lines(page.str());
+  std::istringstream lines(page);
   for (std::string l; std::getline(lines, l);) {
     const auto columns = std::count_if(l.begin(), l.end(), [](char c) {
       return (static_cast<unsigned char>(c) & 0xC0) != 0x80;

@@ -39,6 +39,10 @@ TEST(HeightWeightFields, DecimalValueOfTheFieldsBeginning) {
 TEST(HeightWeightFields, RoundingHalvesToEven) {
   const std::pair<double, double> cases[] = {
       {2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {1.5, 2}, {2.4, 2}, {2.6, 3}, {-3.5, -4}, {220, 220},
+      // The edges of rounding without the maths library: just under a
+      // half, the last half below 2^52, and values too large for a fraction.
+      {0.49999999999999994, 0}, {4503599627370495.5, 4503599627370496},
+      {-4503599627370495.5, -4503599627370496}, {1e300, 1e300}, {-1e300, -1e300},
   };
   for (const auto& [v, r] : cases) EXPECT_EQ(RoundHalfEven(v), r) << v;
 }

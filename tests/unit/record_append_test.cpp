@@ -68,9 +68,9 @@ TEST(RecordAppend, RefusesAnythingButAPrivateRegularFileOfTheUsersOwn) {
     std::function<void(const std::string&)> make;
     const char* why;
   } cases[] = {
-      {"link", [&](const std::string& p) { symlink((dir / "private").c_str(), p.c_str()); },
+      {"link", [&](const std::string& p) { ASSERT_EQ(symlink((dir / "private").c_str(), p.c_str()), 0); },
        "symbolic link"},
-      {"dangling", [&](const std::string& p) { symlink((dir / "target").c_str(), p.c_str()); },
+      {"dangling", [&](const std::string& p) { ASSERT_EQ(symlink((dir / "target").c_str(), p.c_str()), 0); },
        "symbolic link"},
       {"fifo", [](const std::string& p) { mkfifo(p.c_str(), 0600); }, "FIFO"},
       {"shared",
@@ -79,7 +79,7 @@ TEST(RecordAppend, RefusesAnythingButAPrivateRegularFileOfTheUsersOwn) {
          chmod(p.c_str(), 0644);
        },
        "group or others"},
-      {"hard", [&](const std::string& p) { link((dir / "private").c_str(), p.c_str()); },
+      {"hard", [&](const std::string& p) { ASSERT_EQ(link((dir / "private").c_str(), p.c_str()), 0); },
        "hard link"},
       {"dir", [](const std::string& p) { mkdir(p.c_str(), 0700); }, "directory"},
       {"others",

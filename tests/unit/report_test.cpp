@@ -38,13 +38,13 @@ bool HasLine(const std::string& page, const std::string& line) {
 }
 
 struct Printed {
-  int status;
+  int status = 0;
   std::string out, err;
 };
 Printed Report(const std::string& path, int last = 0) {
-  std::ostringstream out, err;
-  const int status = shell::PrintReport(path, last, out, err);
-  return {status, out.str(), err.str()};
+  Printed printed;
+  printed.status = shell::PrintReport(path, last, printed.out, printed.err);
+  return printed;
 }
 
 TEST(Report, APageForEachSessionWithinEightyColumns) {

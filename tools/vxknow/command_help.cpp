@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "shell/command_line.h"
+#include "velthorix_version.h"
 
 namespace vx::tools {
 
@@ -36,8 +36,7 @@ std::string UsageText() {
 }
 
 std::string VersionText() {
-  constexpr std::string_view line = shell::kVersionLine;  // "velthorix 1.00D"
-  return "vxknow" + std::string(line.substr(line.find(' '))) + "\n";
+  return "vxknow " VX_VERSION "\n";
 }
 
 bool HoldsCompiledDataOnly(const std::string& dir) {
