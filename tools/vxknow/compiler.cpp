@@ -11,7 +11,8 @@
 #include "knowledge/node_graph.h"
 #include "knowledge/pair_table.h"
 #include "knowledge/text_expansion.h"
-#include "vxknow/fact_names.h"
+#include "knowledge/fact_names.h"
+#include "knowledge/facts.h"
 
 namespace vx::tools {
 
@@ -296,7 +297,7 @@ class GraphCompiler {
 
   int ResolveFact(const TreeSource& t, const TreeNode& n) {
     if (auto q = questions_.find(n.fact); q != questions_.end()) return q->second;
-    const auto fact = BuiltInFact(n.fact);
+    const auto fact = knowledge::BuiltInFact(n.fact);
     if (!fact) {
       Error(t, n.line, "unknown fact " + Q(n.fact));
       return -1;
@@ -306,10 +307,10 @@ class GraphCompiler {
       Error(t, n.line, "age>=0 is always true and cannot be tested");
       return -1;
     }
-    if (*fact == kOldestAgeFact) {
+    if (*fact == knowledge::fact::kOldestAge) {
       diags_.Warning(t.path, n.line, Q(n.fact) + " is never true (ages count up to 69)");
     }
-    if (*fact == kNormalWeightFact) {
+    if (*fact == knowledge::fact::kWeightWithin) {
       diags_.Warning(t.path, n.line,
                      "normal_weight has no question: an unknown weight class shows an empty one");
     }
@@ -457,7 +458,7 @@ std::optional<DataFiles> Compile(const Sources& src, Diagnostics& diags,
   // A question's name may be a built-in fact's name only for that fact
   // (overweight and underweight are both).
   for (const auto& [fact, e] : questions) {
-    const auto built_in = BuiltInFact(e->name);
+    const auto built_in = knowledge::BuiltInFact(e->name);
     if (built_in && *built_in != fact) {
       diags.Error(src.questions_path, e->line,
                   Q(e->name) + " is the name of built-in fact " + std::to_string(*built_in));
@@ -500,7 +501,7 @@ std::optional<DataFiles> Compile(const Sources& src, Diagnostics& diags,
     free_lines = graph.Layout(m_dat, src.trees_dir);
   }
   for (const auto& [fact, e] : questions) {
-    if (!facts_used.count(fact) && fact <= kLastWeightFact) {
+    if (!facts_used.count(fact) && fact <= knowledge::fact::kLastBuiltIn) {
       // A weight fact's line serves that fact whether or not a tree tests it.
       diags.Note(src.questions_path, e->line,
                  "question " + Q(e->name) + " (fact " + std::to_string(fact) + ") is asked by no tree");

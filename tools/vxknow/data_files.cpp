@@ -7,7 +7,8 @@
 #include "knowledge/load_knowledge.h"
 #include "knowledge/text_expansion.h"
 #include "os/device_error.h"
-#include "vxknow/fact_names.h"
+#include "knowledge/fact_names.h"
+#include "knowledge/facts.h"
 
 namespace vx::tools {
 
@@ -101,7 +102,7 @@ void CheckDataFiles(const std::string& dir, const in::KnowledgeBase& kb, Diagnos
     if (asked[fact]) continue;
     const std::string message = "question of fact " + std::to_string(fact) + " is asked by no node";
     // The weight facts' lines serve them whether or not a node tests them.
-    if (fact <= kLastWeightFact) diags.Note(q_dat, n, message);
+    if (fact <= knowledge::fact::kLastBuiltIn) diags.Note(q_dat, n, message);
     else diags.Error(q_dat, n, message);
   }
   for (int d = 1; d <= in::kDiagnosisCount; ++d) {

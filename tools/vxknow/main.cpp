@@ -33,7 +33,7 @@
 #include "record/record_file.h"
 #include "vxknow/printer.h"
 #include "vxknow/rules.h"
-#include "vxknow/fact_names.h"
+#include "knowledge/fact_names.h"
 #include "os/text_file.h"
 #include "vxknow/replay.h"
 
@@ -103,7 +103,7 @@ int Compile(const std::string& dir, const std::string* out_dir) {
       for (const auto& q : src.questions) {
         if (q.name == name) return q.number;
       }
-      return BuiltInFact(name);
+      return in::BuiltInFact(name);
     };
     const auto rules = ParseRules(src.rules, names, diags);
     if (diags.ok()) {
@@ -158,7 +158,7 @@ int Cases(const std::string& dir, const std::string* record) try {
     for (const auto& q : src.questions) {
       if (q.number == fact) return q.name;
     }
-    return BuiltInFactName(fact);
+    return in::BuiltInFactName(fact);
   };
   const in::KnowledgeBase kb = Loaded(*files);
   std::optional<CaseRecorder> kept;
