@@ -9,13 +9,12 @@
 #include <xxhash.h>
 
 #include "os/data_dir.h"
+#include "os/data_file_names.h"
 #include "os/device_error.h"
 
 namespace vx::knowledge {
 
 namespace {
-
-constexpr std::array<const char*, 4> kFiles = {"HW.TBL", "Q.DAT", "A.DAT", "M.DAT"};
 
 std::string ReadWhole(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -45,8 +44,8 @@ std::string KnowledgeEditionOf(const std::array<std::string, 4>& contents) {
 
 std::string KnowledgeEdition(const std::string& data_dir) {
   std::array<std::string, 4> contents;
-  for (std::size_t i = 0; i < kFiles.size(); ++i) {
-    contents[i] = ReadWhole(os::DataFilePath(data_dir, kFiles[i]));
+  for (std::size_t i = 0; i < os::kKnowledgeFiles.size(); ++i) {
+    contents[i] = ReadWhole(os::DataFilePath(data_dir, os::kKnowledgeFiles[i]));
   }
   return KnowledgeEditionOf(contents);
 }

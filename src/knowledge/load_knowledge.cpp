@@ -8,6 +8,7 @@
 #include "knowledge/node_graph.h"
 #include "knowledge/pair_table.h"
 #include "os/data_dir.h"
+#include "os/data_file_names.h"
 #include "os/device_error.h"
 
 namespace vx::knowledge {
@@ -90,22 +91,22 @@ double RoundHalfEven(double v) {
 
 void ReadKnowledgeFiles(KnowledgeBase& kb, const FileOpener& open) {
   {
-    os::TextFile f = open("HW.TBL");
+    os::TextFile f = open(os::kHeightWeightFile);
     ReadHeightWeightTable(kb, f);
     f.Close();
   }
   {
-    os::TextFile f = open("Q.DAT");
+    os::TextFile f = open(os::kQuestionFile);
     ReadLines(kb.QuestionLines, kQuestionCount, f, true);
     f.Close();
   }
   {
-    os::TextFile f = open("A.DAT");
+    os::TextFile f = open(os::kDiagnosisFile);
     ReadLines(kb.DiagnosisLines, kDiagnosisCount, f, true);
     f.Close();
   }
   {
-    os::TextFile f = open("M.DAT");
+    os::TextFile f = open(os::kNodeFile);
     ReadLines(kb.NodeLines, kNodeCount, f, false);
     f.Close();
   }
@@ -156,7 +157,7 @@ void LoadKnowledgeBase(KnowledgeBase& kb, const std::string& data_dir) {
   });
   FillBuiltInLists(kb);
   const auto faults = FindNodeFaults(kb);
-  if (!faults.empty()) DataFault("M.DAT", faults.front().line, faults.front().message);
+  if (!faults.empty()) DataFault(os::kNodeFile, faults.front().line, faults.front().message);
 }
 
 }  // namespace vx::knowledge

@@ -528,8 +528,7 @@ std::optional<DataFiles> Compile(const Sources& src, Diagnostics& diags,
 
 bool WriteDataFiles(const DataFiles& files, const std::string& dir, Diagnostics& diags) {
   namespace fs = std::filesystem;
-  const std::pair<const char*, const std::string*> all[] = {
-      {"HW.TBL", &files.hw_tbl}, {"Q.DAT", &files.q_dat}, {"A.DAT", &files.a_dat}, {"M.DAT", &files.m_dat}};
+  const auto all = NamedFiles(files);
   bool ok = true;
   for (const auto& [name, bytes] : all) {
     const std::string path = (fs::path(dir) / name).string();

@@ -80,8 +80,7 @@ std::string FreeLines(const std::vector<int>& free) {
 
 // The compiled files read back as the program reads them.
 in::KnowledgeBase Loaded(const DataFiles& files) {
-  const std::pair<const char*, const std::string*> all[] = {
-      {"HW.TBL", &files.hw_tbl}, {"Q.DAT", &files.q_dat}, {"A.DAT", &files.a_dat}, {"M.DAT", &files.m_dat}};
+  const auto all = NamedFiles(files);
   in::KnowledgeBase kb;
   in::ReadKnowledgeFiles(kb, [&](const std::string& name) {
     for (const auto& [file, bytes] : all) {
