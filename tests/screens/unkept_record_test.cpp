@@ -2,7 +2,8 @@
 // nothing of the interrogation: its screens are those of a run without a
 // record, down to the last key. Once the interrogation has shown its end,
 // the error trap reports the error in its "ERROR" box and the program goes
-// on at the TOP menu.
+// on at the TOP menu. A record that can be written holds the walk as it
+// was walked, dated by the system's clock.
 #include <gtest/gtest.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
@@ -14,6 +15,8 @@
 
 #include "knowledge/knowledge_base.h"
 #include "profile/profile_state.h"
+#include "record/record_file.h"
+#include "record/session_record.h"
 #include "shell/program.h"
 #include "shell/program_run.h"
 #include "support/harness.h"
@@ -73,9 +76,11 @@ struct UnkeptRecord : ::testing::Test {
 
   // A fresh program at the TOP menu with a subject in memory and a tree of
   // one question, run with `script` and the record kept in `record_file`
-  // ("" for none).
-  Harness& Run(const Script& script, const std::string& record_file) {
+  // ("" for none), the system's clock reading `date_time` if one is given.
+  Harness& Run(const Script& script, const std::string& record_file,
+               const std::string& date_time = {}) {
     Harness& run = *runs.emplace_back(std::make_unique<Harness>());
+    if (!date_time.empty()) run.system.date_time = date_time;
     run.SetUpScreen();
     Program& p = run.program;
     profile::SubjectProfile& subject = p.profile.SubjectProfile;
@@ -153,6 +158,29 @@ TEST_F(UnkeptRecord, LeavesTheInterrogationAsItIsThenTheErrorTrapReportsIt) {
   }
   // The read-only file was never written.
   EXPECT_EQ(std::filesystem::file_size(dir / "read-only.jsonl"), 0u);
+}
+
+// The same interrogations with a record that can be written: the record is
+// the walk as it was walked, dated by the system's clock.
+TEST_F(UnkeptRecord, AKeptRecordIsTheWalkAsItWasWalkedDatedByTheSystem) {
+  const std::string kept = dir / "kept.jsonl";
+  dir.Write("kept.jsonl", "");
+  chmod(kept.c_str(), 0666);  // the runs write it as an ordinary user
+  const std::string date = "2026-03-04T05:06:07+01:00";
+  Run(kEndings[0].to_the_end + Script{kEndings[0].last_key}, kept, date);
+  Run(kEndings[1].to_the_end + Script{kEndings[1].last_key}, kept, date);
+  const record::RecordFile file = record::ReadRecordFile(kept);
+  ASSERT_EQ(file.sessions.size(), 2u);
+  const record::SessionRecord& diagnosed = file.sessions[0];
+  EXPECT_EQ(diagnosed.date, date);
+  EXPECT_EQ(diagnosed.subject.name, "Ann Lee");
+  EXPECT_EQ(diagnosed.questions, (std::vector<record::Question>{{112, "Does it hurt?", true}}));
+  ASSERT_TRUE(diagnosed.diagnosis.has_value());
+  EXPECT_EQ(*diagnosed.diagnosis,
+            (record::Diagnosis{1, "Something to look into. SOON: see a doctor within a few days.", "SOON"}));
+  const record::SessionRecord& cancelled = file.sessions[1];
+  EXPECT_TRUE(cancelled.questions.empty());
+  EXPECT_EQ(cancelled.cancelled, (record::Cancel{"question", 112, "Does it hurt?"}));
 }
 
 }  // namespace
