@@ -12,7 +12,9 @@
 cmake_minimum_required(VERSION 3.21)
 
 set(kTopics 35)
-set(kLastPosition 32767)  # the table holds 16-bit positions
+# A topic's position is a signed 16-bit number in the help format (the
+# table compiled in holds int), so a topic must start by byte 32767.
+set(kLastPosition 32767)
 
 file(READ "${HELP_FILE}" hex HEX)
 string(LENGTH "${hex}" hex_length)

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "os/data_file_names.h"
+
 namespace vx::help {
 
 inline constexpr int kHelpTopicCount = 35;
@@ -15,7 +17,7 @@ struct HelpState {
   // that does not exist; set at start-up.
   std::array<int, kHelpTopicCount> HelpTopicOffsets{};
   // The help file, in the data directory; set at start-up.
-  std::string HelpFile = "VX100D.HLP";
+  std::string HelpFile = os::kHelpFile;
   std::array<int, 21> HelpStack{};
   int HelpDepth = 0;
   std::array<int, 10> HelpChoiceTargets{};

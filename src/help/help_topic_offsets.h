@@ -2,8 +2,9 @@
 // its title line, 0 for a topic that does not exist. The numbers are
 // computed from the help file at build time (cmake/compute_help_offsets.cmake
 // reads the "@topic N" marker line before each title), so they always match
-// the file laid beside the program. Positions fit 16 bits: the build
-// refuses a help file whose topics start past byte 32767.
+// the file laid beside the program. A position is a signed 16-bit number
+// in the help format, held here as int: the build refuses a help file
+// whose topics start past byte 32767.
 #pragma once
 
 #include <array>

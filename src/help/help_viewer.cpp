@@ -4,6 +4,7 @@
 
 #include "help/help_page.h"
 #include "help/help_print.h"
+#include "os/data_file_names.h"
 #include "os/device_error.h"
 #include "screen/boxes.h"
 #include "screen/menu_box.h"
@@ -15,7 +16,6 @@ namespace vx::help {
 
 namespace {
 
-constexpr const char* kHelpFile = "VX100D.HLP";
 constexpr int kTitleRow = 3;
 constexpr int kKeyBarRow = 23;
 constexpr int kDeepest = 20;  // HelpStack holds entries 0-20
@@ -48,7 +48,7 @@ void DrawFrame(screen::Screen& s) {
 long TopicPosition(const HelpState& hs, int topic) {
   const auto& offsets = hs.HelpTopicOffsets;
   if (topic < 0 || topic >= static_cast<int>(offsets.size()) || offsets[topic] <= 0) {
-    throw os::DeviceError(os::err::BadRecordNumber, kHelpFile,
+    throw os::DeviceError(os::err::BadRecordNumber, os::kHelpFile,
                                 "topic " + std::to_string(topic));
   }
   return offsets[topic];

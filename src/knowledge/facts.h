@@ -25,13 +25,20 @@ inline constexpr int kOldestAge = 70;
 inline constexpr int kMale = 71;
 inline constexpr int kFemale = 72;
 inline constexpr int kChildBearingAge = 73;
-// Facts 74-97: symptom item a + n ticked; 98-108: history item a + n.
+// Facts 74-97: symptom item a + n ticked; 98-108: history item a + n
+// (checklist_items.h).
 inline constexpr int kFirstSymptom = 74;
 inline constexpr int kFirstHistory = 98;
 // Facts 109-111: weight within, above and below the normal range.
 inline constexpr int kWeightWithin = 109;
 inline constexpr int kWeightAbove = 110;
 inline constexpr int kWeightBelow = 111;
+// Facts 0-111 are known before the walk (the weight class only when the
+// table covers the height); facts 112-188 have a question in Q.DAT.
+inline constexpr int kLastBuiltIn = kWeightBelow;
+
+constexpr int SymptomFact(int item) { return kFirstSymptom + item; }
+constexpr int HistoryFact(int item) { return kFirstHistory + item; }
 }  // namespace fact
 
 using Answers = std::array<int, 190>;

@@ -6,6 +6,7 @@
 #include <xxhash.h>
 
 #include "os/data_dir.h"
+#include "os/data_file_names.h"
 #include "os/data_file_open.h"
 
 namespace vx::knowledge {
@@ -28,8 +29,8 @@ std::string KnowledgeEditionOf(const std::array<std::string, 4>& contents) {
 
 std::string KnowledgeEdition(const std::string& data_dir) {
   std::array<std::string, 4> contents;
-  for (std::size_t i = 0; i < kEditionFiles.size(); ++i) {
-    contents[i] = os::ReadDataFile(os::DataFilePath(data_dir, kEditionFiles[i]));
+  for (std::size_t i = 0; i < os::kKnowledgeFiles.size(); ++i) {
+    contents[i] = os::ReadDataFile(os::DataFilePath(data_dir, os::kKnowledgeFiles[i]));
   }
   return KnowledgeEditionOf(contents);
 }

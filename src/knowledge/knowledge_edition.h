@@ -9,9 +9,6 @@
 
 namespace vx::knowledge {
 
-// The files of an edition, in the order they are digested.
-inline constexpr std::array<const char*, 4> kEditionFiles = {"HW.TBL", "Q.DAT", "A.DAT", "M.DAT"};
-
 // The edition of the knowledge files in `data_dir`: 12 lower-case
 // hexadecimal digits. Each file is read through the data files' checked
 // read (a regular file of at most 1 MiB); raises DeviceError naming a file

@@ -9,6 +9,7 @@
 #include "knowledge/node_graph.h"
 #include "knowledge/pair_table.h"
 #include "os/data_dir.h"
+#include "os/data_file_names.h"
 #include "os/data_file_open.h"
 #include "os/device_error.h"
 #include "os/round_half_even.h"
@@ -101,22 +102,22 @@ double RoundHalfEven(double v) { return os::RoundHalfEven(v); }
 
 void ReadKnowledgeFiles(KnowledgeBase& kb, const FileOpener& open) {
   {
-    os::TextFile f = open("HW.TBL");
+    os::TextFile f = open(os::kHeightWeightFile);
     ReadHeightWeightTable(kb, f);
     f.Close();
   }
   {
-    os::TextFile f = open("Q.DAT");
+    os::TextFile f = open(os::kQuestionFile);
     ReadLines(kb.QuestionLines, kQuestionCount, f, true);
     f.Close();
   }
   {
-    os::TextFile f = open("A.DAT");
+    os::TextFile f = open(os::kDiagnosisFile);
     ReadLines(kb.DiagnosisLines, kDiagnosisCount, f, true);
     f.Close();
   }
   {
-    os::TextFile f = open("M.DAT");
+    os::TextFile f = open(os::kNodeFile);
     ReadLines(kb.NodeLines, kNodeCount, f, false);
     f.Close();
   }
@@ -162,18 +163,18 @@ std::vector<NodeFault> FindNodeFaults(const KnowledgeBase& kb) {
 }
 
 std::string LoadKnowledgeBase(KnowledgeBase& kb, const std::string& data_dir) {
-  std::array<std::string, kEditionFiles.size()> contents;
+  std::array<std::string, os::kKnowledgeFiles.size()> contents;
   ReadKnowledgeFiles(kb, [&](const std::string& name) {
     const std::string path = os::DataFilePath(data_dir, name);
     std::string bytes = os::ReadDataFile(path);
-    for (std::size_t i = 0; i < kEditionFiles.size(); ++i) {
-      if (name == kEditionFiles[i]) contents[i] = bytes;
+    for (std::size_t i = 0; i < os::kKnowledgeFiles.size(); ++i) {
+      if (name == os::kKnowledgeFiles[i]) contents[i] = bytes;
     }
     return os::TextFile::FromBytes(path, std::move(bytes));
   });
   FillBuiltInLists(kb);
   const auto faults = FindNodeFaults(kb);
-  if (!faults.empty()) DataFault("M.DAT", faults.front().line, faults.front().message);
+  if (!faults.empty()) DataFault(os::kNodeFile, faults.front().line, faults.front().message);
   return KnowledgeEditionOf(contents);
 }
 

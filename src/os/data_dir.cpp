@@ -1,5 +1,6 @@
 #include "os/data_dir.h"
 
+#include "os/data_file_names.h"
 #include <dirent.h>
 #include <unistd.h>
 
@@ -18,8 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array<const char*, 4> kKnowledgeFiles = {"HW.TBL", "Q.DAT", "A.DAT", "M.DAT"};
-constexpr const char* kHelpFile = "VX100D.HLP";
 // Start-up accepts a directory with any file of this pattern in place of
 // the help file; a missing help file is then reported when it is opened.
 constexpr const char* kHelpPattern = "VX*.*";

@@ -1,6 +1,6 @@
 // The operating-system services the program uses besides the console and
-// the keyboard: the date, the current directory and its files, the free
-// memory and the command interpreter. Tests give the program a fake; the
+// the keyboard: the date and time, the current directory, the free memory
+// and the command interpreter. Tests give the program a fake; the
 // real one is PosixSystem.
 #pragma once
 

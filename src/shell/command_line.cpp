@@ -3,7 +3,10 @@
 #include <getopt.h>
 
 #include <charconv>
+#include <string>
 #include <string_view>
+
+#include "os/data_file_names.h"
 
 namespace vx::shell {
 
@@ -104,6 +107,16 @@ std::string RecordFileOf(const CommandLine& line, const char* variable) {
   return variable ? variable : "";
 }
 
+namespace {
+
+std::string DataFileList() {
+  std::string list;
+  for (const char* name : os::kKnowledgeFiles) list += std::string(name) + ", ";
+  return list + os::kHelpFile;
+}
+
+}  // namespace
+
 std::string UsageText() {
   return "Usage: velthorix [--data-dir DIR] [--record FILE]\n"
          "       velthorix --report FILE [--last N]\n"
@@ -122,7 +135,7 @@ std::string UsageText() {
          "  --help          show this text and exit\n"
          "  --version       show the version and the knowledge edition and exit\n"
          "\n"
-         "The data files (HW.TBL, Q.DAT, A.DAT, M.DAT, VX100D.HLP) are read from DIR,\n"
+         "The data files (" + DataFileList() + ") are read from DIR,\n"
          "else from $VELTHORIX_DATA (either must hold them all), else from the first\n"
          "of the current directory and share/velthorix beside the installed program\n"
          "that holds them.\n"

@@ -7,9 +7,10 @@ struct Program;
 
 namespace vx::shell {
 
-// Makes the start directory current (the help file lies there), arms the
-// error trap, shows help from `topic` (see help::ShowHelp) and, once the
-// reader leaves, puts the subject line back.
+// Makes the start directory current again (a DOS shell may have left
+// another one current; the help file itself is opened by its full path in
+// the data directory), arms the error trap, shows help from `topic` (see
+// help::ShowHelp) and, once the reader leaves, puts the subject line back.
 void OpenHelp(Program& p, int topic, int quit_flag);
 
 }  // namespace vx::shell

@@ -8,6 +8,7 @@
 #include "knowledge/load_knowledge.h"
 #include "interrogation/session_keeping.h"
 #include "os/data_dir.h"
+#include "os/data_file_names.h"
 #include "os/device_error.h"
 #include "os/record_append.h"
 #include "os/system.h"
@@ -34,7 +35,7 @@ void RecordProgramDir(Program& p) {
   p.shell.ProgramDrive = p.shell.ProgramDir.substr(0, 2);
   p.shell.DataDir =
       os::FindDataDir(os::DataDirCandidates(p.shell.DataSources, p.shell.ProgramDir));
-  p.help.HelpFile = os::DataFilePath(p.shell.DataDir, "VX100D.HLP");
+  p.help.HelpFile = os::DataFilePath(p.shell.DataDir, os::kHelpFile);
 }
 
 void StartUp(Program& p) {

@@ -2,7 +2,8 @@
 // nothing of the interrogation: its screens are those of a run without a
 // record, down to the last key. Once the interrogation has shown its end,
 // the error trap reports the error in its "ERROR" box and the program goes
-// on at the TOP menu.
+// on at the TOP menu. A record that can be written holds the walk as it
+// was walked, dated by the system's clock.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,6 +17,8 @@
 #include "knowledge/knowledge_base.h"
 #include "os/record_append.h"
 #include "profile/profile_state.h"
+#include "record/record_file.h"
+#include "record/session_record.h"
 #include "shell/program.h"
 #include "shell/program_run.h"
 #include "support/harness.h"
@@ -49,15 +52,18 @@ const Ending kEndings[] = {
 };
 
 struct UnkeptRecord : ::testing::Test {
+  TempDir dir;
   std::vector<std::unique_ptr<Harness>> runs;
   // Keys typed before the program asks for them, after the script.
   Script typed_ahead;
 
   // A fresh program at the TOP menu with a subject in memory and a tree of
   // one question, run with `script` and the record kept in `record_file`
-  // ("" for none).
-  Harness& Run(const Script& script, const std::string& record_file) {
+  // ("" for none), the system's clock reading `date_time` if one is given.
+  Harness& Run(const Script& script, const std::string& record_file,
+               const std::string& date_time = {}) {
     Harness& run = *runs.emplace_back(std::make_unique<Harness>());
+    if (!date_time.empty()) run.system.date_time = date_time;
     run.SetUpScreen();
     Program& p = run.program;
     profile::SubjectProfile& subject = p.profile.SubjectProfile;
@@ -80,7 +86,7 @@ struct UnkeptRecord : ::testing::Test {
       // A descriptor already open stands for the file start-up accepted.
       p.knowledge.RecordFile = record_file;
       p.knowledge.Record = std::make_shared<os::RecordAppender>(
-          record_file, os::UniqueFd(open(record_file.c_str(), O_WRONLY | O_CLOEXEC)));
+          record_file, os::UniqueFd(open(record_file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC)));
     }
     run.Press(script);
     for (const auto& k : typed_ahead) run.terminal.TypeAhead(k);
@@ -143,7 +149,6 @@ TEST_F(UnkeptRecord, LeavesTheInterrogationAsItIsThenTheErrorTrapReportsIt) {
 // its record is on the disk, and the extra key is dropped before the
 // prompt, which waits for a key of its own.
 TEST_F(UnkeptRecord, AKeyTypedAheadNeverDismissesTheDiagnosisAndTheRecordIsKeptFirst) {
-  TempDir dir;
   const std::string path = dir / "records.jsonl";
   int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
   close(fd);
@@ -155,6 +160,29 @@ TEST_F(UnkeptRecord, AKeyTypedAheadNeverDismissesTheDiagnosisAndTheRecordIsKeptF
   std::ifstream in(path);
   const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(kept.find("\"Something to look into."), std::string::npos);
+}
+
+// The same interrogations with a record that can be written: the record is
+// the walk as it was walked, dated by the system's clock.
+TEST_F(UnkeptRecord, AKeptRecordIsTheWalkAsItWasWalkedDatedByTheSystem) {
+  const std::string kept = dir / "kept.jsonl";
+  dir.Write("kept.jsonl", "");
+  chmod(kept.c_str(), 0666);  // the runs write it as an ordinary user
+  const std::string date = "2026-03-04T05:06:07+01:00";
+  Run(kEndings[0].to_the_end + Script{kEndings[0].last_key}, kept, date);
+  Run(kEndings[1].to_the_end + Script{kEndings[1].last_key}, kept, date);
+  const record::RecordFile file = record::ReadRecordFile(kept);
+  ASSERT_EQ(file.sessions.size(), 2u);
+  const record::SessionRecord& diagnosed = file.sessions[0];
+  EXPECT_EQ(diagnosed.date, date);
+  EXPECT_EQ(diagnosed.subject.name, "Ann Lee");
+  EXPECT_EQ(diagnosed.questions, (std::vector<record::Question>{{112, "Does it hurt?", true}}));
+  ASSERT_TRUE(diagnosed.diagnosis.has_value());
+  EXPECT_EQ(*diagnosed.diagnosis,
+            (record::Diagnosis{1, "Something to look into. SOON: see a doctor within a few days.", "SOON"}));
+  const record::SessionRecord& cancelled = file.sessions[1];
+  EXPECT_TRUE(cancelled.questions.empty());
+  EXPECT_EQ(cancelled.cancelled, (record::Cancel{"question", 112, "Does it hurt?"}));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "vxknow/fact_names.h"
+#include "knowledge/fact_names.h"
 
 namespace vx::tools {
 namespace {

@@ -16,7 +16,7 @@
 #include "knowledge/pair_table.h"
 #include "knowledge/text_expansion.h"
 #include "vxknow/data_files.h"
-#include "vxknow/fact_names.h"
+#include "knowledge/fact_names.h"
 #include "vxknow/sources.h"
 
 namespace vx::tools {
@@ -159,7 +159,7 @@ class TreeComparer {
  private:
   int FactOf(const std::string& name) const {
     if (auto it = facts_.find(name); it != facts_.end()) return it->second;
-    return BuiltInFact(name).value_or(-1);
+    return knowledge::BuiltInFact(name).value_or(-1);
   }
   const Sources& src_;
   const in::KnowledgeBase& kb_;

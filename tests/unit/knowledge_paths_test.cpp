@@ -22,7 +22,7 @@
 #include "support/knowledge_advice.h"
 #include "vxknow/data_files.h"
 #include "vxknow/diagnostics.h"
-#include "vxknow/fact_names.h"
+#include "knowledge/fact_names.h"
 #include "vxknow/rules.h"
 #include "vxknow/sources.h"
 
@@ -89,7 +89,7 @@ std::vector<vx::tools::Rule> DangerRules() {
     for (const auto& q : src.questions) {
       if (q.name == name) return q.number;
     }
-    return vx::tools::BuiltInFact(name);
+    return vx::knowledge::BuiltInFact(name);
   };
   auto rules = vx::tools::ParseRules(src.rules, names, diags);
   std::ostringstream report;

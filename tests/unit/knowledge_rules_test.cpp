@@ -10,7 +10,7 @@
 #include "knowledge/built_in_lists.h"
 #include "knowledge/load_knowledge.h"
 #include "os/text_file.h"
-#include "vxknow/fact_names.h"
+#include "knowledge/fact_names.h"
 
 namespace vx::tools {
 namespace {
@@ -36,7 +36,7 @@ std::optional<int> SampleFact(const std::string& name) {
   static const std::map<std::string, int> questions = {
       {"panic_attacks", 135}, {"palpitations", 134}, {"tremor", 136}};
   if (auto it = questions.find(name); it != questions.end()) return it->second;
-  return BuiltInFact(name);
+  return knowledge::BuiltInFact(name);
 }
 
 std::vector<Rule> Parse(const std::string& text, Diagnostics& diags) {

@@ -9,9 +9,10 @@
 #include <set>
 
 #include "knowledge/built_in_lists.h"
+#include "knowledge/checklist_items.h"
 #include "knowledge/facts.h"
 #include "knowledge/plain_text.h"
-#include "vxknow/fact_names.h"
+#include "knowledge/fact_names.h"
 
 namespace vx::tools {
 
@@ -19,9 +20,6 @@ namespace {
 
 namespace in = vx::knowledge;
 
-constexpr int kFirstSymptomFact = 74, kLastSymptomFact = 97;
-constexpr int kFirstHistoryFact = 98, kLastHistoryFact = 108;
-constexpr int kPregnantFact = 106;
 
 std::string Trim(std::string_view s) {
   const auto first = s.find_first_not_of(" \t");
@@ -150,13 +148,16 @@ bool ReadCase(const SourceFile& file, const Block& b, const FactNames& questions
 
   if (auto it = f.find("ticks"); it != f.end()) {
     for (const auto& name : Words(it->second.value, ",")) {
-      const auto fact = BuiltInFact(name);
-      if (fact && *fact >= kFirstSymptomFact && *fact <= kLastSymptomFact) {
-        c.symptom_bits |= std::uint32_t{1} << (*fact - kFirstSymptomFact);
-      } else if (fact && *fact >= kFirstHistoryFact && *fact <= kLastHistoryFact) {
-        c.history_bits = static_cast<std::uint16_t>(c.history_bits | 1u << (*fact - kFirstHistoryFact));
-        if (*fact == kPregnantFact && (c.male || c.age < 14 || c.age > 49)) {
-          error(it->second.line, "'pregnant' is offered only to women aged 14-49");
+      const auto fact = knowledge::BuiltInFact(name);
+      const int symptom = fact ? *fact - in::fact::kFirstSymptom : -1;
+      const int history = fact ? *fact - in::fact::kFirstHistory : -1;
+      if (symptom >= 0 && symptom < in::kSymptomItemCount) {
+        c.symptom_bits |= in::FlagValue(symptom);
+      } else if (history >= 0 && history < in::kHistoryItemCount) {
+        c.history_bits = static_cast<std::uint16_t>(c.history_bits | in::FlagValue(history));
+        if (history >= in::kFirstChildBearingItem &&
+            !in::IsChildBearingAge(in::FactAge(c.age), c.male ? in::Sex::Male : in::Sex::Female)) {
+          error(it->second.line, "'" + name + "' is offered only to women aged 14-49");
         }
       } else {
         error(it->second.line, "unknown checklist item '" + name + "'");

@@ -11,7 +11,8 @@
 #include "knowledge/node_graph.h"
 #include "knowledge/pair_table.h"
 #include "knowledge/text_expansion.h"
-#include "vxknow/fact_names.h"
+#include "knowledge/fact_names.h"
+#include "knowledge/facts.h"
 #include "vxknow/safe_write.h"
 
 namespace vx::tools {
@@ -297,7 +298,7 @@ class GraphCompiler {
 
   int ResolveFact(const TreeSource& t, const TreeNode& n) {
     if (auto q = questions_.find(n.fact); q != questions_.end()) return q->second;
-    const auto fact = BuiltInFact(n.fact);
+    const auto fact = knowledge::BuiltInFact(n.fact);
     if (!fact) {
       Error(t, n.line, "unknown fact " + Q(n.fact));
       return -1;
@@ -307,10 +308,10 @@ class GraphCompiler {
       Error(t, n.line, "age>=0 is always true and cannot be tested");
       return -1;
     }
-    if (*fact == kOldestAgeFact) {
+    if (*fact == knowledge::fact::kOldestAge) {
       diags_.Warning(t.path, n.line, Q(n.fact) + " is never true (ages count up to 69)");
     }
-    if (*fact == kNormalWeightFact) {
+    if (*fact == knowledge::fact::kWeightWithin) {
       diags_.Warning(t.path, n.line,
                      "normal_weight has no question: an unknown weight class shows an empty one");
     }
@@ -458,7 +459,7 @@ std::optional<DataFiles> Compile(const Sources& src, Diagnostics& diags,
   // A question's name may be a built-in fact's name only for that fact
   // (overweight and underweight are both).
   for (const auto& [fact, e] : questions) {
-    const auto built_in = BuiltInFact(e->name);
+    const auto built_in = knowledge::BuiltInFact(e->name);
     if (built_in && *built_in != fact) {
       diags.Error(src.questions_path, e->line,
                   Q(e->name) + " is the name of built-in fact " + std::to_string(*built_in));
@@ -501,7 +502,7 @@ std::optional<DataFiles> Compile(const Sources& src, Diagnostics& diags,
     free_lines = graph.Layout(m_dat, src.trees_dir);
   }
   for (const auto& [fact, e] : questions) {
-    if (!facts_used.count(fact) && fact <= kLastWeightFact) {
+    if (!facts_used.count(fact) && fact <= knowledge::fact::kLastBuiltIn) {
       // A weight fact's line serves that fact whether or not a tree tests it.
       diags.Note(src.questions_path, e->line,
                  "question " + Q(e->name) + " (fact " + std::to_string(fact) + ") is asked by no tree");
@@ -528,10 +529,9 @@ std::optional<DataFiles> Compile(const Sources& src, Diagnostics& diags,
 
 bool WriteDataFiles(const DataFiles& files, const std::string& dir, Diagnostics& diags) {
   // A failed build (a full disk, say) leaves the previous edition whole.
-  return WriteFilesSafely(dir,
-                          {{"HW.TBL", &files.hw_tbl}, {"Q.DAT", &files.q_dat},
-                           {"A.DAT", &files.a_dat}, {"M.DAT", &files.m_dat}},
-                          diags);
+  std::vector<std::pair<std::string, const std::string*>> named;
+  for (const auto& [name, bytes] : NamedFiles(files)) named.emplace_back(name, bytes);
+  return WriteFilesSafely(dir, named, diags);
 }
 
 }  // namespace vx::tools

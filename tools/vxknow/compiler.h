@@ -1,13 +1,16 @@
 // The knowledge compiler: checks the parsed sources and lays out the data
-// files the program reads (HW.TBL, Q.DAT, A.DAT, M.DAT, CR LF line ends).
+// files the program reads (the four of os/data_file_names.h, CR LF line ends).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "knowledge/knowledge_base.h"
+#include "os/data_file_names.h"
 #include "vxknow/diagnostics.h"
 #include "vxknow/sources.h"
 
@@ -17,6 +20,14 @@ struct DataFiles {
   std::string hw_tbl, q_dat, a_dat, m_dat;
   std::vector<int> free_lines;  // M.DAT lines no walk reaches
 };
+
+// The four files with their names, in the order the program loads them.
+inline std::array<std::pair<const char*, const std::string*>, 4> NamedFiles(const DataFiles& files) {
+  return {{{vx::os::kHeightWeightFile, &files.hw_tbl},
+           {vx::os::kQuestionFile, &files.q_dat},
+           {vx::os::kDiagnosisFile, &files.a_dat},
+           {vx::os::kNodeFile, &files.m_dat}}};
+}
 
 // How much the pair packing saved: the question and diagnosis texts
 // (without their prefix fields) before and after packing.

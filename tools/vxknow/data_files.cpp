@@ -6,8 +6,10 @@
 
 #include "knowledge/load_knowledge.h"
 #include "knowledge/text_expansion.h"
+#include "os/data_file_names.h"
 #include "os/device_error.h"
-#include "vxknow/fact_names.h"
+#include "knowledge/fact_names.h"
+#include "knowledge/facts.h"
 
 namespace vx::tools {
 
@@ -56,11 +58,11 @@ bool LoadDataFiles(const std::string& dir, in::KnowledgeBase& kb, Diagnostics& d
 }
 
 void CheckDataFiles(const std::string& dir, const in::KnowledgeBase& kb, Diagnostics& diags) {
-  const std::string m_dat = PathIn(dir, "M.DAT");
+  const std::string m_dat = PathIn(dir, vx::os::kNodeFile);
   const auto faults = in::FindNodeFaults(kb);
   for (const auto& f : faults) diags.Error(m_dat, f.line, f.message);
 
-  const std::string q_dat = PathIn(dir, "Q.DAT"), a_dat = PathIn(dir, "A.DAT");
+  const std::string q_dat = PathIn(dir, vx::os::kQuestionFile), a_dat = PathIn(dir, vx::os::kDiagnosisFile);
   for (int n = 1; n <= in::kQuestionCount; ++n) CheckText(q_dat, n, kb.QuestionLines[n], kb.PairTable, diags);
   for (int n = 1; n <= in::kDiagnosisCount; ++n) CheckText(a_dat, n, kb.DiagnosisLines[n], kb.PairTable, diags);
   if (!faults.empty()) return;  // the walk below needs sound fields
@@ -101,7 +103,7 @@ void CheckDataFiles(const std::string& dir, const in::KnowledgeBase& kb, Diagnos
     if (asked[fact]) continue;
     const std::string message = "question of fact " + std::to_string(fact) + " is asked by no node";
     // The weight facts' lines serve them whether or not a node tests them.
-    if (fact <= kLastWeightFact) diags.Note(q_dat, n, message);
+    if (fact <= knowledge::fact::kLastBuiltIn) diags.Note(q_dat, n, message);
     else diags.Error(q_dat, n, message);
   }
   for (int d = 1; d <= in::kDiagnosisCount; ++d) {

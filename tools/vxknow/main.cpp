@@ -34,7 +34,7 @@
 #include "record/record_file.h"
 #include "vxknow/printer.h"
 #include "vxknow/rules.h"
-#include "vxknow/fact_names.h"
+#include "knowledge/fact_names.h"
 #include "record/describe_session.h"
 #include "os/error_output.h"
 #include "os/text_file.h"
@@ -74,8 +74,7 @@ std::string FreeLines(const std::vector<int>& free) {
 
 // The compiled files read back as the program reads them.
 in::KnowledgeBase Loaded(const DataFiles& files) {
-  const std::pair<const char*, const std::string*> all[] = {
-      {"HW.TBL", &files.hw_tbl}, {"Q.DAT", &files.q_dat}, {"A.DAT", &files.a_dat}, {"M.DAT", &files.m_dat}};
+  const auto all = NamedFiles(files);
   in::KnowledgeBase kb;
   in::ReadKnowledgeFiles(kb, [&](const std::string& name) {
     for (const auto& [file, bytes] : all) {
@@ -104,7 +103,7 @@ int Compile(const std::string& dir, const std::string* out_dir) {
       for (const auto& q : src.questions) {
         if (q.name == name) return q.number;
       }
-      return BuiltInFact(name);
+      return in::BuiltInFact(name);
     };
     const auto rules = ParseRules(src.rules, names, diags);
     if (diags.ok()) {
@@ -159,7 +158,7 @@ int Cases(const std::string& dir, const std::string* record) try {
     for (const auto& q : src.questions) {
       if (q.number == fact) return q.name;
     }
-    return BuiltInFactName(fact);
+    return in::BuiltInFactName(fact);
   };
   const in::KnowledgeBase kb = Loaded(*files);
   std::optional<CaseRecorder> kept;

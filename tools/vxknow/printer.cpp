@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "knowledge/text_expansion.h"
-#include "vxknow/fact_names.h"
+#include "knowledge/fact_names.h"
 
 namespace vx::tools {
 
@@ -32,7 +32,7 @@ std::string FactText(const in::KnowledgeBase& kb, int fact) {
     return in::ExpandText(kb.PairTable, kb.QuestionLines[fact - in::kQuestionFactBase]) +
            "  (fact " + std::to_string(fact) + ")";
   }
-  return BuiltInFactName(fact) + "  (fact " + std::to_string(fact) + ")";
+  return knowledge::BuiltInFactName(fact) + "  (fact " + std::to_string(fact) + ")";
 }
 
 std::string DiagnosisText(const in::KnowledgeBase& kb, int d) {

@@ -6,8 +6,10 @@
 #include <set>
 
 #include "knowledge/built_in_lists.h"
+#include "knowledge/checklist_items.h"
+#include "knowledge/fact_names.h"
+#include "knowledge/facts.h"
 #include "knowledge/text_expansion.h"
-#include "vxknow/fact_names.h"
 
 namespace vx::tools {
 
@@ -15,9 +17,9 @@ namespace in = vx::knowledge;
 
 namespace {
 
-constexpr int kMaleFact = 71, kFemaleFact = 72, kChildBearingFact = 73;
-constexpr int kPregnantFact = 106, kBreastfeedingFact = 108;  // history i-k
-constexpr int kOldestAge = 69;
+namespace fact = in::fact;
+// Ages count up to 69 (FactAge).
+constexpr int kOldestAge = fact::kOldestAge - 1;
 
 struct Token {
   enum Kind { Word, String, Punct, End } kind = End;
@@ -247,7 +249,7 @@ std::string FactText(const in::KnowledgeBase& kb, int fact) {
   if (fact > in::kQuestionFactBase && fact <= in::kLastFact) {
     return in::ExpandText(kb.PairTable, kb.QuestionLines[fact - in::kQuestionFactBase]);
   }
-  return BuiltInFactName(fact);
+  return knowledge::BuiltInFactName(fact);
 }
 
 struct Step {
@@ -302,15 +304,17 @@ class Prover {
     oldest_ = oldest;
     sex_ = sex;
     answers_.fill(0);
-    for (int n = 0; n <= in::kLastFact && n <= 70; ++n) answers_[n] = n <= youngest ? 1 : -1;
-    answers_[kMaleFact] = sex == 2 ? 1 : -1;
-    answers_[kFemaleFact] = sex == 2 ? -1 : 1;
+    for (int n = 0; n <= fact::kOldestAge; ++n) answers_[n] = n <= youngest ? 1 : -1;
+    answers_[fact::kMale] = sex == 2 ? 1 : -1;
+    answers_[fact::kFemale] = sex == 2 ? -1 : 1;
     const bool child_bearing = sex == 1 && youngest >= 14 && oldest <= 49;
-    answers_[kChildBearingFact] = child_bearing ? 1 : -1;
+    answers_[fact::kChildBearingAge] = child_bearing ? 1 : -1;
     // The history list offers pregnancy, a recent birth and breastfeeding
     // only at child-bearing age.
     if (!child_bearing) {
-      for (int f = kPregnantFact; f <= kBreastfeedingFact; ++f) answers_[f] = -1;
+      for (int item = in::kFirstChildBearingItem; item < in::kHistoryItemCount; ++item) {
+        answers_[fact::HistoryFact(item)] = -1;
+      }
     }
     Walk(kb_.ComplaintStart[complaint], 0);
   }
