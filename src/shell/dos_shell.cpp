@@ -1,7 +1,6 @@
 #include "os/device_error.h"
 #include "os/system.h"
-#include "profile/subject_profile.h"
-#include "screen/boxes.h"
+#include "profile/menus_under_dialog.h"
 #include "screen/menu_box.h"
 #include "shell/error_trap.h"
 #include "shell/main_menu_ops.h"
@@ -16,16 +15,15 @@ namespace {
 
 // The program's frame: title and status bars, the menu boxes saved
 // before the shell, and the subject line when a profile is in memory.
-void RedrawFrame(Program& p) {
+void RedrawFrame(Program& p, profile::MenusUnderDialog& menus) {
   DrawTitleAndStatus(p);
-  screen::RestoreRegion(p.screen);
-  profile::RestoreSubjectLine(p.screen, p.profile);
+  menus.PutBack();
 }
 
 }  // namespace
 
 void RunDosShell(Program& p) {
-  screen::SaveRegion(p.screen, 27, 5, 28, 11);
+  profile::MenusUnderDialog menus(p.screen, p.profile);
   screen::NormalVideo(p.screen);
   p.console.ClearScreen();
   p.console.Locate(1, 1);
@@ -39,11 +37,11 @@ void RunDosShell(Program& p) {
     // A shell that cannot start, or a start directory gone meanwhile,
     // must not end the session: the error is shown over the program's
     // own frame, with the profile kept, and MAIN comes back.
-    RedrawFrame(p);
+    RedrawFrame(p, menus);
     ShowErrorBox(p, e.number());
     return;
   }
-  RedrawFrame(p);
+  RedrawFrame(p, menus);
 }
 
 }  // namespace vx::shell

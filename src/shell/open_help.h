@@ -8,8 +8,8 @@ struct Program;
 namespace vx::shell {
 
 // Makes the start directory current (the help file lies there), arms the
-// error trap, shows help from `topic` (see help::ShowHelp) and, once the
-// reader leaves, puts the subject line back.
+// error trap, shows help from `topic` (see help::ShowHelp) over the menus
+// and, once the reader leaves, puts them and the subject line back.
 void OpenHelp(Program& p, int topic, int quit_flag);
 
 }  // namespace vx::shell

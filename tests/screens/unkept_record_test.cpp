@@ -42,7 +42,7 @@ struct Ending {
   terminal::Key last_key;
 };
 const Ending kEndings[] = {
-    {ToTheQuestion() + Keys("y"), terminal::Key(" ")},  // the diagnosis, then a key
+    {ToTheQuestion() + Keys("y"), terminal::CharKey(' ')},  // the diagnosis, then a key
     {ToTheQuestion(), Esc()},                           // cancelled at the question
 };
 
