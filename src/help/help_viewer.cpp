@@ -5,7 +5,6 @@
 #include "help/help_page.h"
 #include "help/help_print.h"
 #include "os/device_error.h"
-#include "screen/boxes.h"
 #include "screen/menu_box.h"
 #include "terminal/console.h"
 #include "terminal/keyboard.h"
