@@ -20,8 +20,8 @@ void BM_HelpPageShown(benchmark::State& state) {
   constexpr int kPages = 100;
   std::vector<terminal::Key> script;
   for (int i = 0; i < kPages / 2; ++i) {
-    script.emplace_back("7");  // the complaint list, from the index
-    script.emplace_back("B");  // back to the index
+    script.push_back(terminal::CharKey('7'));  // the complaint list, from the index
+    script.push_back(terminal::CharKey('B'));  // back to the index
   }
   for (auto _ : state) {
     terminal::MemoryTerminal terminal(script);

@@ -34,7 +34,7 @@ os::Printer& ThePrinter(os::Printer* printer) {
 }  // namespace
 
 void PrintHelpPage(screen::Screen& s, os::Printer* printer) {
-  if (!screen::ConfirmBox(s, "Print", "Prepare printer.")) return;
+  if (screen::ConfirmBox(s, "Print", "Prepare printer.") == screen::Outcome::Cancelled) return;
   screen::TransientBox(s, "Printing...");
   for (int row = kFirstPrintedRow; row <= kLastPrintedRow; ++row) {
     // The notice covers rows 10-12: it goes before they are read, and the
@@ -50,9 +50,7 @@ void PrintHelpPage(screen::Screen& s, os::Printer* printer) {
   s.keyboard.ShowScreen();
   ThePrinter(printer).SendFormFeed();
   screen::CloseTransientBox(s);
-  screen::TransientBox(s, "Done!");
-  s.keyboard.Pause(2);
-  screen::CloseTransientBox(s);
+  screen::TimedNotice(s, "Done!");
 }
 
 }  // namespace vx::help

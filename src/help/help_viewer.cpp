@@ -6,7 +6,6 @@
 #include "help/help_print.h"
 #include "os/data_file_names.h"
 #include "os/device_error.h"
-#include "screen/boxes.h"
 #include "screen/menu_box.h"
 #include "terminal/console.h"
 #include "terminal/keyboard.h"
@@ -108,11 +107,6 @@ void Push(HelpState& hs, int topic) {
   hs.HelpStack[hs.HelpDepth] = topic;
 }
 
-void Leave(screen::Screen& s) {
-  screen::ClearRows3to24(s);
-  screen::RestoreRegion(s);
-}
-
 }  // namespace
 
 void ClearHelpText(screen::Screen& s) {
@@ -124,15 +118,14 @@ void ClearHelpText(screen::Screen& s) {
 
 void ShowHelp(screen::Screen& s, HelpState& hs, os::Printer* printer, int topic,
               int quit_flag) {
-  screen::SaveRegion(s, 27, 5, 28, 11);
   DrawFrame(s);
   hs.HelpDepth = 0;
   hs.HelpStack[0] = topic;
   PageKeys keys = ShowPage(s, hs, quit_flag);
   for (;;) {
-    const terminal::Key key = terminal::UpperKey(s.keyboard.ReadKey());
-    if (key.size() != 1) continue;  // no key, or an extended one
-    const char c = key[0];
+    const terminal::Key key = s.keyboard.ReadKey().Upper();
+    if (key.extended()) continue;
+    const char c = static_cast<char>(key.code());
     if (c == 'P') {
       PrintHelpPage(s, printer);
     } else if (c == 'M' && keys.back_and_main) {
@@ -155,7 +148,7 @@ void ShowHelp(screen::Screen& s, HelpState& hs, os::Printer* printer, int topic,
       keys = ShowPage(s, hs, quit_flag);
     }
   }
-  Leave(s);
+  screen::ClearRows3to24(s);
 }
 
 }  // namespace vx::help

@@ -15,8 +15,9 @@ namespace vx::help {
 // offers <Q>uit on every page, any other value only on the last page of a
 // sequence (link 99). A missing help file (53), a topic without its end
 // line (62), a topic that does not exist (63) or a printer failure (no
-// printer: 68) abandons the viewer with a DeviceError. The subject line is
-// the caller's to restore.
+// printer: 68) abandons the viewer with a DeviceError. Leaves rows 3-24
+// blank: the menus under it and the subject line are the caller's to put
+// back.
 void ShowHelp(screen::Screen& s, HelpState& hs, os::Printer* printer, int topic,
               int quit_flag);
 

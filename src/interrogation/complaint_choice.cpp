@@ -3,8 +3,6 @@
 #include <string>
 
 #include "screen/box_builder.h"
-#include "screen/boxes.h"
-#include "screen/f1_accepts.h"
 #include "screen/menu_box.h"
 #include "terminal/console.h"
 #include "terminal/keyboard.h"
@@ -61,19 +59,18 @@ enum class Action { None, Up, Down, Accept, Cancel };
 
 // What a key means to the list: the arrows move the pointer; Enter, F1
 // and O accept; ESC and C cancel; every other key means nothing.
-Action Meaning(const screen::Screen& s, const terminal::Key& key) {
-  if (s.kit.OkPressed) return Action::Accept;
-  if (terminal::IsExtended(key)) {
-    switch (terminal::ScanCode(key)) {
+Action Meaning(terminal::Key key) {
+  if (key == terminal::kAcceptKey) return Action::Accept;
+  if (key.extended()) {
+    switch (key.scan()) {
       case terminal::scan::Up: return Action::Up;
       case terminal::scan::Down: return Action::Down;
       default: return Action::None;
     }
   }
-  if (key.size() != 1) return Action::None;
-  if (key[0] == terminal::code::Enter) return Action::Accept;
-  if (key[0] == terminal::code::Esc) return Action::Cancel;
-  switch (terminal::UpperKey(key)[0]) {
+  if (key == terminal::kEnterKey) return Action::Accept;
+  if (key == terminal::kEscKey) return Action::Cancel;
+  switch (key.Upper().code()) {
     case 'O': return Action::Accept;
     case 'C': return Action::Cancel;
     default: return Action::None;
@@ -82,21 +79,18 @@ Action Meaning(const screen::Screen& s, const terminal::Key& key) {
 
 }  // namespace
 
-int ChooseComplaint(screen::Screen& s, const KnowledgeBase& kb) {
-  screen::SaveRegion(s, 27, 5, 28, 11);
-  s.kit.OkPressed = false;
+std::optional<int> ChooseComplaint(screen::Screen& s, const KnowledgeBase& kb) {
   screen::ClearRows3to24(s);
   DrawFrame(s);
-  screen::F1Accepts accept(s);
   for (int n = 0; n <= kLastIndex; ++n) {
     WriteAt(s, kFirstListRow + n, kListColumn, " " + kb.ComplaintNames[n] + " ");
   }
   int selection = 0;
   DrawPointer(s, selection, true);
 
-  int result = -1;
+  std::optional<int> result;
   for (bool done = false; !done;) {
-    switch (Meaning(s, s.keyboard.ReadKey())) {
+    switch (Meaning(s.keyboard.ReadKey())) {
       case Action::Up:
         if (selection > 0) {
           DrawPointer(s, selection, false);

@@ -1,6 +1,7 @@
 #include "interrogation/interrogate.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "interrogation/complaint_choice.h"
@@ -12,6 +13,7 @@
 #include "knowledge/walk.h"
 #include "profile/checklists.h"
 #include "os/system.h"
+#include "profile/menus_under_dialog.h"
 #include "profile/subject_profile.h"
 #include "record/describe_session.h"
 #include "screen/boxes.h"
@@ -33,20 +35,6 @@ constexpr const char* kCancelled = "Operation cancelled";
 constexpr int kTranscriptTop = 3;
 constexpr int kTranscriptBottom = 23;
 
-void ShowCancelled(screen::Screen& s) {
-  screen::TransientBox(s, kCancelled);
-  s.keyboard.Pause(2);
-  screen::CloseTransientBox(s);
-}
-
-// A cancel in the complaint list or a checklist: the menus and the subject
-// line come back as they stood when the list opened.
-void CancelBeforeWalk(screen::Screen& s, const profile::ProfileState& ps) {
-  screen::RestoreRegion(s);
-  profile::RestoreSubjectLine(s, ps);
-  ShowCancelled(s);
-}
-
 void ReportKnowledgeFault(screen::Screen& s, const WalkResult& r) {
   const std::string text = r.end == WalkEnd::Loop
                                ? "M.DAT loops at line " + std::to_string(r.line)
@@ -60,19 +48,18 @@ bool TakeComplaintAndChecklists(screen::Screen& s, KnowledgeState& ks,
                                 record::SessionTaken& session) {
   auto& subject = ps.SubjectProfile;
   SetProfileFacts(ks, ps, system);
-  const int complaint = session.complaint = ChooseComplaint(s, ks.Knowledge);
-  if (complaint == -1) return false;
+  const std::optional<int> complaint = ChooseComplaint(s, ks.Knowledge);
+  session.complaint = complaint.value_or(-1);
+  if (!complaint) return false;
 
-  profile::HistoryChecklist(s, ps);
-  if (!s.kit.OkPressed) {
+  if (profile::HistoryChecklist(s, ps) == screen::Outcome::Cancelled) {
     subject.HistoryFlags = 0;
     return false;
   }
   session.history_taken = true;
 
-  subject.SymptomFlags = static_cast<std::uint32_t>(ks.Knowledge.ComplaintSymptoms[complaint]);
-  profile::SymptomChecklist(s, ps);
-  if (!s.kit.OkPressed) {
+  subject.SymptomFlags = static_cast<std::uint32_t>(ks.Knowledge.ComplaintSymptoms[*complaint]);
+  if (profile::SymptomChecklist(s, ps) == screen::Outcome::Cancelled) {
     subject.SymptomFlags = 0;
     return false;
   }
@@ -108,9 +95,14 @@ void Interrogate(screen::Screen& s, KnowledgeState& ks, profile::ProfileState& p
   session.edition = ks.KnowledgeEdition;
   session.subject = &ps.SubjectProfile;
   session.units = ps.CurrentUnits;
+  // A cancel in the complaint list or a checklist puts back the menus and
+  // the subject line as they stood when the list opened; after the walk
+  // the TOP box comes back instead.
+  profile::MenusUnderDialog menus(s, ps);
   if (!TakeComplaintAndChecklists(s, ks, ps, system, session)) {
     const int unkept = KeepSessionRecord(ks, session, system);
-    CancelBeforeWalk(s, ps);
+    menus.PutBack();
+    screen::TimedNotice(s, kCancelled);
     ReportUnkeptRecord(unkept);
     return;
   }
@@ -127,7 +119,7 @@ void Interrogate(screen::Screen& s, KnowledgeState& ks, profile::ProfileState& p
       break;
     case WalkEnd::Cancelled:
       unkept = KeepSessionRecord(ks, session, system);
-      ShowCancelled(s);
+      screen::TimedNotice(s, kCancelled);
       break;
     case WalkEnd::Loop:
     case WalkEnd::BadNode:

@@ -22,8 +22,8 @@ void ShowText(screen::Screen& s, const KnowledgeBase& kb, std::string_view line)
 terminal::Key AskYesNo(screen::Screen& s) {
   s.console.Write("(y/n)? ");
   for (;;) {
-    terminal::Key k = terminal::UpperKey(s.keyboard.ReadKey());
-    if (k == "Y" || k == "N" || terminal::IsEsc(k)) return k;
+    const terminal::Key k = s.keyboard.ReadKey().Upper();
+    if (k.Is('Y') || k.Is('N') || k == terminal::kEscKey) return k;
   }
 }
 
@@ -31,8 +31,8 @@ knowledge::WalkResult WalkTree(screen::Screen& s, knowledge::KnowledgeState& ks,
   return knowledge::Walk(ks.Knowledge, ks.AnswerTable, start, [&s, &ks](int f) {
     ShowText(s, ks.Knowledge, ks.Knowledge.QuestionLines[f - knowledge::kQuestionFactBase]);
     const terminal::Key key = AskYesNo(s);
-    if (terminal::IsEsc(key)) return knowledge::kUnknown;
-    const bool yes = key == "Y";
+    if (key == terminal::kEscKey) return knowledge::kUnknown;
+    const bool yes = key.Is('Y');
     s.console.WriteLine(yes ? "Y" : "N");
     return yes ? knowledge::kYes : knowledge::kNo;
   });

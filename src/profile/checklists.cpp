@@ -6,7 +6,6 @@
 #include "knowledge/checklist_items.h"
 #include "profile/units.h"
 #include "screen/box_builder.h"
-#include "screen/f1_accepts.h"
 #include "screen/menu_box.h"
 #include "terminal/keyboard.h"
 #include "terminal/keys.h"
@@ -84,36 +83,34 @@ void WriteMark(screen::Screen& s, MarkPosition at, bool ticked) {
 
 // The key loop both lists share. Enter or F1 accepts and ESC cancels; the
 // letter of one of the first `items` items (either case) flips its bit
-// and its mark. F1 is tested after each read and before the key is acted
-// on, so a key read in the same pass as F1 is dropped.
+// and its mark. Keys typed after the one that ends the list stay unread.
 template <typename Flags>
-void TickLoop(screen::Screen& s, Flags& flags, int items, MarkPosition (*mark)(int bit)) {
+screen::Outcome TickLoop(screen::Screen& s, Flags& flags, int items,
+                         MarkPosition (*mark)(int bit)) {
   for (;;) {
-    const terminal::Key key = terminal::UpperKey(s.keyboard.ReadKey());
-    if (terminal::FirstCode(key) == terminal::code::Enter) s.kit.OkPressed = true;
-    if (s.kit.OkPressed || terminal::IsEsc(key)) return;
-    const int bit = terminal::FirstCode(key) - 'A';
+    const terminal::Key key = s.keyboard.ReadKey().Upper();
+    if (key == terminal::kEnterKey || key == terminal::kAcceptKey) return screen::Outcome::Accepted;
+    if (key == terminal::kEscKey) return screen::Outcome::Cancelled;
+    const int bit = key.code() - 'A';
     if (bit < 0 || bit >= items) continue;
     flags ^= static_cast<Flags>(FlagValue(bit));
     WriteMark(s, mark(bit), flags & FlagValue(bit));
   }
 }
 
-// The form protocol around a list's key loop.
+// A list's key loop, after which the list goes.
 template <typename Flags>
-void RunList(screen::Screen& s, Flags& flags, int items, MarkPosition (*mark)(int bit)) {
-  {
-    screen::F1Accepts accept(s);
-    TickLoop(s, flags, items, mark);
-  }
+screen::Outcome RunList(screen::Screen& s, Flags& flags, int items,
+                        MarkPosition (*mark)(int bit)) {
+  const screen::Outcome outcome = TickLoop(s, flags, items, mark);
   screen::NormalVideo(s);
   screen::ClearRows3to24(s);
+  return outcome;
 }
 
 }  // namespace
 
-void HistoryChecklist(screen::Screen& s, ProfileState& ps) {
-  s.kit.OkPressed = false;
+screen::Outcome HistoryChecklist(screen::Screen& s, ProfileState& ps) {
   ps.SubjectProfile.HistoryFlags = 0;
   screen::ClearRows3to24(s);
   screen::ReverseVideo(s);
@@ -125,11 +122,10 @@ void HistoryChecklist(screen::Screen& s, ProfileState& ps) {
   }
   ListFoot(box);
   const int offered = ps.ChildBearingAge ? kHistoryItemCount : kFirstChildBearingItem;
-  RunList(s, ps.SubjectProfile.HistoryFlags, offered, HistoryMark);
+  return RunList(s, ps.SubjectProfile.HistoryFlags, offered, HistoryMark);
 }
 
-void SymptomChecklist(screen::Screen& s, ProfileState& ps) {
-  s.kit.OkPressed = false;
+screen::Outcome SymptomChecklist(screen::Screen& s, ProfileState& ps) {
   screen::ClearRows3to24(s);
   screen::ReverseVideo(s);
   screen::BoxBuilder box = ListTop(s, 4, "CURRENT SYMPTOMS");
@@ -139,7 +135,7 @@ void SymptomChecklist(screen::Screen& s, ProfileState& ps) {
   for (int bit = 0; bit < kSymptomItemCount; ++bit) {
     if (flags & FlagValue(bit)) WriteMark(s, SymptomMark(bit), true);
   }
-  RunList(s, flags, kSymptomItemCount, SymptomMark);
+  return RunList(s, flags, kSymptomItemCount, SymptomMark);
 }
 
 }  // namespace vx::profile

@@ -21,25 +21,23 @@ bool Takes(int code, bool digits_only) {
 
 }  // namespace
 
-std::string EditLine(screen::Screen& s, std::string text, int longest, bool digits_only) {
+EditedLine EditLine(screen::Screen& s, std::string text, int longest, bool digits_only) {
   s.console.Write(text);
   s.console.Write(std::string(1, kCursorGlyph));
   for (;;) {
     // The cursor stands just after the glyph.
     const int row = s.console.cursor_row();
     const int column = s.console.cursor_column();
-    if (s.kit.OkPressed) return text;
     const terminal::Key key = s.keyboard.ReadKey();
-    if (key.empty()) continue;  // F1 taken as the accept event
-    const int code = terminal::FirstCode(key);
-    if (terminal::IsExtended(key)) continue;
-    switch (code) {
+    if (key == terminal::kAcceptKey) return {LineEnd::Accept, std::move(text)};
+    if (key.extended()) continue;
+    switch (key.code()) {
       case terminal::code::Esc:
-        return kEscText;
+        return {LineEnd::Cancel, std::move(text)};
       case terminal::code::Enter:
       case terminal::code::Tab:
         PutAt(s, row, column - 1, ' ');
-        return text;
+        return {LineEnd::Next, std::move(text)};
       case terminal::code::Backspace:
         if (!text.empty()) {
           PutAt(s, row, column - 1, ' ');
@@ -48,10 +46,10 @@ std::string EditLine(screen::Screen& s, std::string text, int longest, bool digi
         }
         break;
       default:
-        if (Takes(code, digits_only) && static_cast<int>(text.size()) < longest) {
+        if (Takes(key.code(), digits_only) && static_cast<int>(text.size()) < longest) {
           s.console.Locate(row, column - 1);
-          s.console.Write(std::string{static_cast<char>(code), kCursorGlyph});
-          text += static_cast<char>(code);
+          s.console.Write(std::string{static_cast<char>(key.code()), kCursorGlyph});
+          text += static_cast<char>(key.code());
         }
         break;
     }

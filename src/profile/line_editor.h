@@ -10,15 +10,23 @@ namespace vx::profile {
 
 // The editor's cursor: code page 437 code 254, a small filled square.
 inline constexpr char kCursorGlyph = static_cast<char>(254);
-// What EditLine returns when ESC ended the editing.
-inline const std::string kEscText(1, '\x1b');
+
+// How the editing of a line ended.
+enum class LineEnd {
+  Next,    // Enter or Tab: on to the next field; the glyph is wiped
+  Accept,  // F1: the form is accepted; the glyph stays
+  Cancel,  // ESC: the form is left and what was typed is dropped
+};
+
+struct EditedLine {
+  LineEnd end;
+  std::string text;  // as typed so far (meaningless after Cancel)
+};
 
 // Edits `text` at the console's cursor position: printable characters
 // (digits only when `digits_only`) are appended while the text is shorter
-// than `longest`, Backspace drops the last one, Enter or Tab ends the
-// editing, ESC abandons it (returning kEscText), and an F1 press (which
-// sets OkPressed) ends it with the text typed so far. Every other key is
-// ignored.
-std::string EditLine(screen::Screen& s, std::string text, int longest, bool digits_only);
+// than `longest`, Backspace drops the last one, and Enter, Tab, F1 or ESC
+// ends the editing. Every other key is ignored.
+EditedLine EditLine(screen::Screen& s, std::string text, int longest, bool digits_only);
 
 }  // namespace vx::profile

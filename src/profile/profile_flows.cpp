@@ -3,19 +3,10 @@
 #include "profile/profile_form.h"
 #include "profile/subject_profile.h"
 #include "screen/boxes.h"
-#include "terminal/keyboard.h"
 
 namespace vx::profile {
 
 namespace {
-
-// A notice that stands for a pause: shown for two seconds, or until a key
-// is pressed (the key stays to be read).
-void Notice(screen::Screen& s, std::string_view text) {
-  screen::TransientBox(s, text);
-  s.keyboard.Pause(2);
-  screen::CloseTransientBox(s);
-}
 
 void CloseCurrentProfile(screen::Screen& s, ProfileState& ps) {
   screen::TransientBox(s, "Closing...");
@@ -32,9 +23,8 @@ void ReportInputError(screen::Screen& s) {
 // on them. Returns false when the form was cancelled.
 bool FillForm(screen::Screen& s, ProfileState& ps, os::System& system, std::string_view title) {
   for (;;) {
-    ProfileForm(s, ps, system, title);
-    if (!s.kit.OkPressed) {
-      Notice(s, "Operation cancelled.");
+    if (ProfileForm(s, ps, system, title) == screen::Outcome::Cancelled) {
+      screen::TimedNotice(s, "Operation cancelled.");
       return false;
     }
     if (ValidateProfile(ps)) return true;
@@ -46,8 +36,9 @@ bool FillForm(screen::Screen& s, ProfileState& ps, os::System& system, std::stri
 
 void NewProfile(screen::Screen& s, ProfileState& ps, os::System& system) {
   if (ps.ProfileInMemory) {
-    if (!screen::ConfirmBox3(s, "NEW PROFILE", "There is a profile in memory.", "Close it?")) {
-      Notice(s, "Not done.");
+    if (screen::ConfirmBox3(s, "NEW PROFILE", "There is a profile in memory.", "Close it?") ==
+        screen::Outcome::Cancelled) {
+      screen::TimedNotice(s, "Not done.");
       return;
     }
     CloseCurrentProfile(s, ps);
@@ -72,10 +63,10 @@ void CloseProfile(screen::Screen& s, ProfileState& ps) {
     screen::MessageBox(s, "CLOSE PROFILE", "No profile in memory.");
     return;
   }
-  if (screen::ConfirmBox(s, "CLOSE PROFILE", "Are you sure?")) {
+  if (screen::ConfirmBox(s, "CLOSE PROFILE", "Are you sure?") == screen::Outcome::Accepted) {
     CloseCurrentProfile(s, ps);
   } else {
-    Notice(s, "Not done.");
+    screen::TimedNotice(s, "Not done.");
   }
 }
 

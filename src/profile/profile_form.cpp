@@ -3,11 +3,10 @@
 #include <string>
 
 #include "profile/line_editor.h"
+#include "profile/menus_under_dialog.h"
 #include "profile/subject_profile.h"
 #include "profile/units.h"
 #include "screen/box_builder.h"
-#include "screen/boxes.h"
-#include "screen/f1_accepts.h"
 #include "screen/menu_box.h"
 #include "terminal/console.h"
 #include "terminal/keyboard.h"
@@ -104,51 +103,64 @@ Fields ShowValues(screen::Screen& s, const ProfileState& ps) {
   return f;
 }
 
-// Runs EditLine at (row, column) on `text`; returns false when the form
-// is to be left (F1 or ESC).
-bool EditField(screen::Screen& s, int row, int column, std::string& text, int longest,
-               bool digits_only) {
-  s.console.Locate(row, column);
-  std::string edited = EditLine(s, text, longest, digits_only);
-  if (edited == kEscText) return false;
-  text = std::move(edited);
-  return !s.kit.OkPressed;
+// The four text fields, in the order the form walks them.
+struct TextField {
+  int row, column, longest;
+  bool digits_only;
+  std::string Fields::*text;
+};
+constexpr TextField kTextFields[] = {
+    {kNameRow, kNameColumn, kNameLongest, false, &Fields::name},
+    {kYearRow, kYearColumn, kYearLongest, true, &Fields::year},
+    {kHeightRow, kMeasureColumn, kMeasureLongest, true, &Fields::height},
+    {kWeightRow, kMeasureColumn, kMeasureLongest, true, &Fields::weight},
+};
+
+// Runs EditLine on a text field; the working copy takes the edited text
+// unless ESC ended the editing.
+LineEnd EditField(screen::Screen& s, const TextField& field, Fields& f) {
+  s.console.Locate(field.row, field.column);
+  EditedLine edited = EditLine(s, f.*field.text, field.longest, field.digits_only);
+  if (edited.end != LineEnd::Cancel) f.*field.text = std::move(edited.text);
+  return edited.end;
 }
 
 // The sex field: M or F chooses, Enter or Tab keeps the choice; each goes
-// back to the name field. Returns false when the form is to be left.
-bool ChooseSex(screen::Screen& s, Sex& sex) {
+// back to the name field (LineEnd::Next). F1 and ESC leave the form.
+LineEnd ChooseSex(screen::Screen& s, Sex& sex) {
   const int glyph_column = sex == Sex::Male     ? 37
                            : sex == Sex::Female ? 39
                                                 : kSexColumn;
   screen::WriteAt(s, kSexRow, glyph_column, std::string(1, kCursorGlyph));
   for (;;) {
-    const terminal::Key key = terminal::UpperKey(s.keyboard.ReadKey());
-    if (s.kit.OkPressed || terminal::IsEsc(key)) return false;
-    const int code = terminal::FirstCode(key);
-    if (terminal::IsExtended(key)) continue;
-    if (code == terminal::code::Enter || code == terminal::code::Tab) {
+    const terminal::Key key = s.keyboard.ReadKey().Upper();
+    if (key == terminal::kAcceptKey) return LineEnd::Accept;
+    if (key == terminal::kEscKey) return LineEnd::Cancel;
+    if (key.extended()) continue;
+    if (key.code() == terminal::code::Enter || key.code() == terminal::code::Tab) {
       screen::WriteAt(s, kSexRow, glyph_column, " ");
-      return true;
+      return LineEnd::Next;
     }
-    if (key == "M" || key == "F") {
-      screen::WriteAt(s, kSexRow, kSexColumn, key == "M" ? "Male   " : "Female ");
-      sex = key == "M" ? Sex::Male : Sex::Female;
-      return true;
+    if (key.Is('M') || key.Is('F')) {
+      screen::WriteAt(s, kSexRow, kSexColumn, key.Is('M') ? "Male   " : "Female ");
+      sex = key.Is('M') ? Sex::Male : Sex::Female;
+      return LineEnd::Next;
     }
   }
 }
 
 // Walks name, year, height, weight and sex round and round until F1 or
 // ESC leaves the form.
-void WalkFields(screen::Screen& s, Fields& f) {
-  for (;;) {
-    if (!EditField(s, kNameRow, kNameColumn, f.name, kNameLongest, false)) return;
-    if (!EditField(s, kYearRow, kYearColumn, f.year, kYearLongest, true)) return;
-    if (!EditField(s, kHeightRow, kMeasureColumn, f.height, kMeasureLongest, true)) return;
-    if (!EditField(s, kWeightRow, kMeasureColumn, f.weight, kMeasureLongest, true)) return;
-    if (!ChooseSex(s, f.sex)) return;
+screen::Outcome WalkFields(screen::Screen& s, Fields& f) {
+  LineEnd end = LineEnd::Next;
+  while (end == LineEnd::Next) {
+    for (const TextField& field : kTextFields) {
+      end = EditField(s, field, f);
+      if (end != LineEnd::Next) break;
+    }
+    if (end == LineEnd::Next) end = ChooseSex(s, f.sex);
   }
+  return end == LineEnd::Accept ? screen::Outcome::Accepted : screen::Outcome::Cancelled;
 }
 
 void WriteRecord(ProfileState& ps, os::System& system, const Fields& f) {
@@ -174,24 +186,20 @@ void WriteRecord(ProfileState& ps, os::System& system, const Fields& f) {
 
 }  // namespace
 
-void ProfileForm(screen::Screen& s, ProfileState& ps, os::System& system,
-                 std::string_view title) {
-  screen::SaveRegion(s, 27, 5, 28, 11);
-  s.kit.OkPressed = false;
+screen::Outcome ProfileForm(screen::Screen& s, ProfileState& ps, os::System& system,
+                            std::string_view title) {
+  MenusUnderDialog menus(s, ps);
   if (ps.CurrentUnits == UnitSystem::Metric) PrefillMetric(ps.SubjectProfile);
   ClearWorkArea(s, ps);
   DrawBox(s, ps.CurrentUnits, title);
   Fields fields = ShowValues(s, ps);
 
-  {
-    screen::F1Accepts accept(s);
-    WalkFields(s, fields);
-  }
+  const screen::Outcome outcome = WalkFields(s, fields);
 
-  if (s.kit.OkPressed) WriteRecord(ps, system, fields);
+  if (outcome == screen::Outcome::Accepted) WriteRecord(ps, system, fields);
   ClearWorkArea(s, ps);
-  screen::RestoreRegion(s);
-  RestoreSubjectLine(s, ps);
+  menus.PutBack();
+  return outcome;
 }
 
 }  // namespace vx::profile

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "profile/profile_state.h"
+#include "screen/outcome.h"
 #include "screen/screen.h"
 
 namespace vx::os {
@@ -14,11 +15,11 @@ class System;
 namespace vx::profile {
 
 // Shows the record's values in a box titled `title` and lets the operator
-// walk the fields in a cycle. F1 accepts: OkPressed is set and the typed
-// values are written into the record, the other unit pair derived from
-// the one typed. ESC cancels: OkPressed stays false and the record keeps
-// what it held. The form checks nothing; its callers do.
-void ProfileForm(screen::Screen& s, ProfileState& ps, os::System& system,
-                 std::string_view title);
+// walk the fields in a cycle. F1 accepts: the typed values are written
+// into the record, the other unit pair derived from the one typed. ESC
+// cancels: the record keeps what it held. The form checks nothing; its
+// callers do.
+screen::Outcome ProfileForm(screen::Screen& s, ProfileState& ps, os::System& system,
+                            std::string_view title);
 
 }  // namespace vx::profile

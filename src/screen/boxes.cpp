@@ -63,15 +63,15 @@ void ShowNotice(Screen& s, std::string_view title,
   RestoreBoxArea(s);
 }
 
-bool ShowConfirm(Screen& s, std::string_view title,
-                 std::initializer_list<std::string_view> lines) {
+Outcome ShowConfirm(Screen& s, std::string_view title,
+                    std::initializer_list<std::string_view> lines) {
   SaveBoxArea(s);
   ReverseVideo(s);
   BoxText(s, title, lines).Row("    <O>k          <C>ancel   ").Bottom();
-  const bool ok = WaitOkCancel(s);
+  const Outcome answer = WaitOkCancel(s);
   NormalVideo(s);
   RestoreBoxArea(s);
-  return ok;
+  return answer;
 }
 
 }  // namespace
@@ -85,20 +85,20 @@ void MessageBox3(Screen& s, std::string_view title, std::string_view line1,
   ShowNotice(s, title, {line1, line2});
 }
 
-bool ConfirmBox(Screen& s, std::string_view title, std::string_view text) {
+Outcome ConfirmBox(Screen& s, std::string_view title, std::string_view text) {
   return ShowConfirm(s, title, {text});
 }
 
-bool ConfirmBox3(Screen& s, std::string_view title, std::string_view line1,
-                 std::string_view line2) {
+Outcome ConfirmBox3(Screen& s, std::string_view title, std::string_view line1,
+                    std::string_view line2) {
   return ShowConfirm(s, title, {line1, line2});
 }
 
-bool WaitOkCancel(Screen& s) {
+Outcome WaitOkCancel(Screen& s) {
   for (;;) {
-    const terminal::Key key = terminal::UpperKey(s.keyboard.ReadKey());
-    if (key == "O" || terminal::FirstCode(key) == terminal::code::Enter) return true;
-    if (key == "C" || terminal::IsEsc(key)) return false;
+    const terminal::Key key = s.keyboard.ReadKey().Upper();
+    if (key.Is('O') || key == terminal::kEnterKey) return Outcome::Accepted;
+    if (key.Is('C') || key == terminal::kEscKey) return Outcome::Cancelled;
   }
 }
 
@@ -113,6 +113,12 @@ void TransientBox(Screen& s, std::string_view text) {
 
 void CloseTransientBox(Screen& s) {
   RestoreCells(s, s.kit.TransientArea, 0, 10, 12, 20, 60);
+}
+
+void TimedNotice(Screen& s, std::string_view text) {
+  TransientBox(s, text);
+  s.keyboard.Pause(2);
+  CloseTransientBox(s);
 }
 
 void SaveBoxArea(Screen& s) { SaveCells(s, s.kit.BoxArea, 0, 8, 17, 26, 57); }

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "screen/outcome.h"
 #include "screen/screen.h"
 
 namespace vx::screen {
@@ -13,16 +14,19 @@ namespace vx::screen {
 void MessageBox(Screen& s, std::string_view title, std::string_view text);
 void MessageBox3(Screen& s, std::string_view title, std::string_view line1,
                  std::string_view line2);
-// OK/Cancel boxes: true for OK, false for Cancel.
-[[nodiscard]] bool ConfirmBox(Screen& s, std::string_view title, std::string_view text);
-[[nodiscard]] bool ConfirmBox3(Screen& s, std::string_view title, std::string_view line1,
-                 std::string_view line2);
-// O or Enter gives true; C or Esc false; other keys are ignored.
-bool WaitOkCancel(Screen& s);
+// OK/Cancel boxes: Accepted for OK, Cancelled for Cancel.
+[[nodiscard]] Outcome ConfirmBox(Screen& s, std::string_view title, std::string_view text);
+[[nodiscard]] Outcome ConfirmBox3(Screen& s, std::string_view title, std::string_view line1,
+                                  std::string_view line2);
+// O or Enter accepts; C or Esc cancels; other keys are ignored.
+Outcome WaitOkCancel(Screen& s);
 
 // A one-line box on rows 10-12 that stays until CloseTransientBox.
 void TransientBox(Screen& s, std::string_view text);
 void CloseTransientBox(Screen& s);
+// A notice that stands for a pause: the transient box for two seconds, or
+// until a key is pressed (the key stays to be read), then closed.
+void TimedNotice(Screen& s, std::string_view text);
 
 void SaveBoxArea(Screen& s);
 void RestoreBoxArea(Screen& s);

@@ -20,11 +20,11 @@ BoxBuilder MenuLine(Screen& s) {
   return BoxBuilder(s, s.kit.MenuRow, s.kit.MenuColumn, kLineWidth - 2);
 }
 
-// The value of the number a key's text begins with, rounded; 0 when it
-// does not begin with one. For a key this is its digit, or 0.
-int KeyNumericValue(std::string_view key) {
-  if (key.empty() || !std::isdigit(static_cast<unsigned char>(key[0]))) return 0;
-  return key[0] - '0';
+// The value of the number a key begins with: its digit, or 0 for any
+// other key.
+int KeyNumericValue(terminal::Key key) {
+  if (!std::isdigit(key.code())) return 0;
+  return key.code() - '0';
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void DrawBoxFooter(Screen& s, std::string_view hint) {
 int MenuChoice(Screen& s, int n) {
   for (;;) {
     const terminal::Key key = s.keyboard.ReadKey();
-    if (terminal::FirstCode(key) == terminal::code::Esc) return -1;
+    if (key == terminal::kEscKey) return -1;
     const int value = KeyNumericValue(key);
     if (value >= 1 && value <= n) return value;
   }
@@ -104,7 +104,7 @@ void RestoreMenuBox(Screen& s, int slot) {
   NormalVideo(s);
 }
 
-void WaitKey(Screen& s) { s.keyboard.ReadAnyKey(); }
+void WaitKey(Screen& s) { s.keyboard.ReadKey(); }
 
 void ClearRows3to24(Screen& s) {
   s.console.SetWindow(3, 24);

@@ -34,8 +34,6 @@ struct ScreenKit {
   SaveArea<321> BoxArea;        // rows 8-17, columns 26-57
   SaveArea<124> TransientArea;  // rows 10-12, columns 20-60
   SaveArea<411> RegionArea;     // header in chars[0..3], cells from 4
-  // Set when the operator accepts a form or list with F1 (or its Enter).
-  bool OkPressed = false;
 };
 
 }  // namespace vx::screen

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "os/system.h"
+#include "profile/menus_under_dialog.h"
 #include "profile/subject_profile.h"
 #include "screen/box_builder.h"
-#include "screen/boxes.h"
 #include "screen/menu_box.h"
 #include "shell/main_menu_ops.h"
 #include "shell/program.h"
@@ -38,7 +38,7 @@ std::string FormatMemoryFigure(std::int64_t bytes) {
 
 void ShowAboutBox(Program& p) {
   using namespace screen;
-  SaveRegion(p.screen, 27, 5, 28, 11);
+  profile::MenusUnderDialog menus(p.screen, p.profile);
   profile::ClearWorkArea(p.screen, p.profile);
 
   ReverseVideo(p.screen);
@@ -54,8 +54,7 @@ void ShowAboutBox(Program& p) {
 
   WaitKey(p.screen);
   profile::ClearWorkArea(p.screen, p.profile);
-  RestoreRegion(p.screen);
-  profile::RestoreSubjectLine(p.screen, p.profile);
+  menus.PutBack();
 }
 
 }  // namespace vx::shell

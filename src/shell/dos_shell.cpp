@@ -1,7 +1,6 @@
 #include "os/device_error.h"
 #include "os/system.h"
-#include "profile/subject_profile.h"
-#include "screen/boxes.h"
+#include "profile/menus_under_dialog.h"
 #include "screen/menu_box.h"
 #include "shell/error_trap.h"
 #include "shell/main_menu_ops.h"
@@ -16,16 +15,15 @@ namespace {
 
 // The program's frame: title and status bars, the menu boxes saved
 // before the shell, and the subject line when a profile is in memory.
-void RedrawFrame(Program& p) {
+void RedrawFrame(Program& p, profile::MenusUnderDialog& menus) {
   DrawTitleAndStatus(p);
-  screen::RestoreRegion(p.screen);
-  profile::RestoreSubjectLine(p.screen, p.profile);
+  menus.PutBack();
 }
 
 }  // namespace
 
 void RunDosShell(Program& p) {
-  screen::SaveRegion(p.screen, 27, 5, 28, 11);
+  profile::MenusUnderDialog menus(p.screen, p.profile);
   screen::NormalVideo(p.screen);
   p.console.ClearScreen();
   p.console.Locate(1, 1);
@@ -40,10 +38,10 @@ void RunDosShell(Program& p) {
     // reported like any error: the frame comes back, then the error
     // report clears the work area, shows the box and resumes at TOP. It
     // never ends the session, so the profile in memory is kept.
-    RedrawFrame(p);
+    RedrawFrame(p, menus);
     throw ReportedAlways(e.number());
   }
-  RedrawFrame(p);
+  RedrawFrame(p, menus);
 }
 
 }  // namespace vx::shell

@@ -2,7 +2,7 @@
 
 #include "help/help_viewer.h"
 #include "os/system.h"
-#include "profile/subject_profile.h"
+#include "profile/menus_under_dialog.h"
 #include "shell/program.h"
 
 namespace vx::shell {
@@ -12,8 +12,9 @@ void OpenHelp(Program& p, int topic, int quit_flag) {
   // is reported like a missing help file, not the end of the program.
   p.shell.ErrorTrapArmed = true;
   p.system.ChangeDirectory(p.shell.ProgramDir);
+  profile::MenusUnderDialog menus(p.screen, p.profile);
   help::ShowHelp(p.screen, p.help, p.printer, topic, quit_flag);
-  profile::RestoreSubjectLine(p.screen, p.profile);
+  menus.PutBack();
 }
 
 }  // namespace vx::shell

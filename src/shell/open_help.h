@@ -10,7 +10,8 @@ namespace vx::shell {
 // Makes the start directory current again (a DOS shell may have left
 // another one current; the help file itself is opened by its full path in
 // the data directory), arms the error trap, shows help from `topic` (see
-// help::ShowHelp) and, once the reader leaves, puts the subject line back.
+// help::ShowHelp) over the menus and, once the reader leaves, puts them
+// and the subject line back.
 void OpenHelp(Program& p, int topic, int quit_flag);
 
 }  // namespace vx::shell

@@ -6,7 +6,7 @@
 namespace vx::shell {
 
 Head Quit(Program& p) {
-  if (screen::ConfirmBox(p.screen, "QUIT", "Are you sure?")) {
+  if (screen::ConfirmBox(p.screen, "QUIT", "Are you sure?") == screen::Outcome::Accepted) {
     p.console.ClearScreen();
     return Head::Exit;
   }

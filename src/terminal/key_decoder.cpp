@@ -181,9 +181,10 @@ void KeyDecoder::StartUtf8(std::uint8_t b, bool keep) {
 }
 
 void KeyDecoder::Resolve(std::vector<Key>& out) {
-  Key key = overlong_ || intermediates_ ? Key{} : KeyForSequence(sequence_);
+  const std::optional<Key> key =
+      overlong_ || intermediates_ ? std::nullopt : KeyForSequence(sequence_);
   Reset();
-  if (!key.empty()) out.push_back(std::move(key));
+  if (key) out.push_back(*key);
 }
 
 }  // namespace vx::terminal

@@ -1,4 +1,4 @@
-// Turns the bytes a terminal sends into the program's key texts. Pure:
+// Turns the bytes a terminal sends into the program's keys. Pure:
 // no terminal, no clock. The caller feeds bytes as they are read and, once
 // the line has been quiet for a short while (25-50 ms) while bytes are still
 // held, calls Flush(): that is what tells a lone ESC from the start of an
@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,7 +59,7 @@ class KeyDecoder {
 };
 
 // The key a complete escape sequence stands for, after its modifier
-// parameters are taken off; an empty key for a sequence not in the table.
-Key KeyForSequence(std::string_view sequence);
+// parameters are taken off; nothing for a sequence not in the table.
+std::optional<Key> KeyForSequence(std::string_view sequence);
 
 }  // namespace vx::terminal

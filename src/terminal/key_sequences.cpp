@@ -94,15 +94,15 @@ std::string Normalise(std::string_view seq) {
 
 }  // namespace
 
-Key KeyForSequence(std::string_view sequence) {
+std::optional<Key> KeyForSequence(std::string_view sequence) {
   const std::string normal = Normalise(sequence);
-  if (normal.empty()) return {};
+  if (normal.empty()) return std::nullopt;
   for (const auto& entry : kSequences) {
     if (entry.bytes == normal) {
       return entry.scan != 0 ? ExtendedKey(entry.scan) : CharKey(entry.character);
     }
   }
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace vx::terminal

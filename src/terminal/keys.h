@@ -1,14 +1,49 @@
-// Key texts as the program sees them: one character, or two for an
-// extended key (code 0 followed by the key's scan code). An empty text
-// means "no key" (for example an F1 press that was taken as an event).
+// Keys as the program sees them: a character (its code page 437 code), or
+// an extended key (function, cursor and editing keys), which the keyboard
+// delivers as code 0 followed by the key's scan code.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include <cstdint>
+#include <ostream>
 
 namespace vx::terminal {
 
-using Key = std::string;
+class Key;
+constexpr Key CharKey(int code);
+constexpr Key ExtendedKey(int scan_code);
+
+class Key {
+ public:
+  bool extended() const { return extended_; }
+  // The key's first code: the character's code, 0 for an extended key.
+  int code() const { return extended_ ? 0 : value_; }
+  // The scan code of an extended key, 0 for a character.
+  int scan() const { return extended_ ? value_ : 0; }
+  // Whether this is the character `c` (compared as it stands, not
+  // upper-cased).
+  bool Is(char c) const { return !extended_ && value_ == static_cast<std::uint8_t>(c); }
+  // The key with the letters a-z upper-cased; other keys unchanged.
+  Key Upper() const {
+    return !extended_ && value_ >= 'a' && value_ <= 'z' ? CharKey(value_ - 32) : *this;
+  }
+
+  friend bool operator==(const Key&, const Key&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Key& k) {
+    return out << (k.extended_ ? "ext:" : "chr:") << static_cast<int>(k.value_);
+  }
+
+ private:
+  friend constexpr Key CharKey(int code);
+  friend constexpr Key ExtendedKey(int scan_code);
+  constexpr Key(bool extended, int value)
+      : extended_(extended), value_(static_cast<std::uint8_t>(value)) {}
+
+  bool extended_;
+  std::uint8_t value_;
+};
+
+constexpr Key CharKey(int code) { return Key(false, code); }
+constexpr Key ExtendedKey(int scan_code) { return Key(true, scan_code); }
 
 namespace scan {
 // clang-format off
@@ -23,28 +58,10 @@ namespace code {
 inline constexpr int Backspace = 8, Tab = 9, Enter = 13, Esc = 27;
 }
 
-inline Key ExtendedKey(int scan_code) {
-  return Key{'\0', static_cast<char>(scan_code)};
-}
-inline Key CharKey(int c) { return Key(1, static_cast<char>(c)); }
-
-inline bool IsExtended(std::string_view k) {
-  return k.size() == 2 && k[0] == '\0';
-}
-// The scan code of an extended key, 0 for any other key.
-inline int ScanCode(std::string_view k) {
-  return IsExtended(k) ? static_cast<unsigned char>(k[1]) : 0;
-}
-// The code of the key's first character, -1 for no key.
-inline int FirstCode(std::string_view k) {
-  return k.empty() ? -1 : static_cast<unsigned char>(k[0]);
-}
-inline bool IsEsc(std::string_view k) { return k.size() == 1 && k[0] == 27; }
-
-// Upper-cases a one-character key (letters a-z only); other keys unchanged.
-inline Key UpperKey(Key k) {
-  if (k.size() == 1 && k[0] >= 'a' && k[0] <= 'z') k[0] = static_cast<char>(k[0] - 32);
-  return k;
-}
+// F1, shown as "<F1> OK": the key each form and list takes as "accept".
+// Alt+1 sends it too, for terminals that keep F1 for themselves.
+inline constexpr Key kAcceptKey = ExtendedKey(scan::F1);
+inline constexpr Key kEnterKey = CharKey(code::Enter);
+inline constexpr Key kEscKey = CharKey(code::Esc);
 
 }  // namespace vx::terminal

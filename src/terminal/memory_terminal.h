@@ -41,7 +41,7 @@ class MemoryTerminal : public Terminal {
   }
   // Each character of `text` becomes one key.
   void Type(std::string_view text) {
-    for (char c : text) script_.push_back(Key(1, c));
+    for (char c : text) script_.push_back(CharKey(static_cast<unsigned char>(c)));
   }
   std::size_t keys_left() const { return script_.size() - next_; }
 

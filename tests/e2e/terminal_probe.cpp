@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "terminal/console.h"
@@ -40,8 +41,11 @@ void Draw(Console& console) {
   console.SetColours(7, 0);
 }
 
-void ShowKey(Console& console, int row, std::string text, const Key& key) {
-  for (unsigned char c : key) text += " " + std::to_string(c);
+// The key's codes as the keyboard delivers them: code 0 and the scan code
+// for an extended key, the character's code for any other.
+void ShowKey(Console& console, int row, std::string text, const std::optional<Key>& key) {
+  if (key && key->extended()) text += " 0 " + std::to_string(key->scan());
+  else if (key) text += " " + std::to_string(key->code());
   console.Locate(row, 1);
   console.Write(text + std::string(30, ' '));
 }
@@ -59,20 +63,20 @@ int main() {
       const std::optional<Key> next = terminal.NextKey(std::nullopt);
       if (!next) continue;
       const Key& key = *next;
-      if (key == "q") break;
-      if (key == "s") {
+      if (key.Is('q')) break;
+      if (key.Is('s')) {
         terminal.Suspend();
         const int rc = std::system("echo in the shell; read answer; echo got $answer");
         terminal.Resume();
         console.Locate(16, 1);
         console.Write("back from the shell, status " + std::to_string(rc));
-      } else if (key == "c") {
+      } else if (key.Is('c')) {
         console.Locate(14, 40);
         console.ShowCursor();
-      } else if (key == "w") {
+      } else if (key.Is('w')) {
         const auto within = terminal.NextKey(std::chrono::milliseconds(300));
         if (within) ShowKey(console, 18, "wait ended by key", *within);
-        else ShowKey(console, 18, "wait ended without a key", {});
+        else ShowKey(console, 18, "wait ended without a key", std::nullopt);
       } else {
         ShowKey(console, 14, "key", key);
       }

@@ -20,9 +20,8 @@ void Check(bool ok) {
 }
 
 bool WellFormed(const Key& k) {
-  if (k.size() == 1) return k[0] != '\0';
-  if (!vx::terminal::IsExtended(k)) return false;
-  const int scan = vx::terminal::ScanCode(k);
+  if (!k.extended()) return k.code() != 0;
+  const int scan = k.scan();
   return (scan >= 59 && scan <= 68) || scan == 71 || scan == 72 || scan == 73 || scan == 75 ||
          scan == 77 || (scan >= 79 && scan <= 83);
 }
@@ -72,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Append(with_quiet, quiet.Flush());
   std::size_t escape_keys = 0;
-  for (const auto& k : with_quiet) escape_keys += vx::terminal::IsEsc(k);
+  for (const auto& k : with_quiet) escape_keys += k == vx::terminal::kEscKey;
   Check(escape_keys <= escape_bytes);
   return 0;
 }

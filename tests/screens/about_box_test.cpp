@@ -99,7 +99,7 @@ TEST_F(AboutBox, AnyKeyBringsBackTopAndMainExactly) {
     EXPECT_FALSE(after.RunProgram());
     for (int row = 1; row <= 25; ++row) {
       EXPECT_EQ(after.Row(row), at_main.Row(row)) << "row " << row << " after key code "
-                                                  << terminal::FirstCode(key) << "\n"
+                                                  << key << "\n"
                                                   << after.Dump();
       EXPECT_EQ(after.Colours(row), at_main.Colours(row)) << "row " << row;
     }

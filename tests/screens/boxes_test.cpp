@@ -146,17 +146,18 @@ TEST_F(Kit, TextWiderThanTheBoxIsCutAtBothEdges) {
 }
 
 TEST_F(Kit, ConfirmAnswersByKey) {
-  struct Case { std::vector<terminal::Key> keys; bool want; };
+  constexpr Outcome ok = Outcome::Accepted, cancel = Outcome::Cancelled;
+  struct Case { std::vector<terminal::Key> keys; Outcome want; };
   const std::vector<Case> cases = {
-      {Keys("O"), true}, {Keys("o"), true}, {{Enter()}, true},
-      {Keys("C"), false}, {Keys("c"), false}, {{Esc()}, false},
-      {{Ext(72), F(1), terminal::CharKey('y'), terminal::CharKey('1'), Enter()}, true}};
+      {Keys("O"), ok}, {Keys("o"), ok}, {{Enter()}, ok},
+      {Keys("C"), cancel}, {Keys("c"), cancel}, {{Esc()}, cancel},
+      {{Ext(72), F(1), terminal::CharKey('y'), terminal::CharKey('1'), Enter()}, ok}};
   for (const auto& c : cases) {
     for (bool three : {false, true}) {
       Harness run;
       FillBoxChars(run.program.screen);
       run.Press(c.keys);
-      bool answer = !c.want;
+      Outcome answer = c.want == ok ? cancel : ok;
       const bool ran_out = run.Run([three, &answer](Program& p) {
         answer = three ? ConfirmBox3(p.screen, "T", "a", "b")
                        : ConfirmBox(p.screen, "QUIT", "Are you sure?");

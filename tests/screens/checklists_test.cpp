@@ -72,7 +72,6 @@ TEST_F(Checklist, HistoryListLayoutWithAndWithoutChildBearingItems) {
     EXPECT_TRUE(RowsAre(run, 3, HistoryRows(child_bearing)));
     EXPECT_TRUE(RowsAre(run, 21, {"", "", ""}));
     EXPECT_TRUE(ColoursAre(run, 3, std::vector<std::string>(18, kListColours)));
-    EXPECT_FALSE(run.program.keyboard.f1_enabled()) << "the key read that ran out left the list";
   }
 }
 
@@ -146,10 +145,10 @@ TEST_F(Checklist, EnterAndF1AcceptEscCancelsAndTheTicksStayEitherWay) {
     Harness hist;
     hist.SetUpScreen();
     hist.Type("cf").Press(e.keys);
-    EXPECT_FALSE(hist.Run([](Program& p) { HistoryChecklist(p.screen, p.profile); }));
-    EXPECT_EQ(hist.program.kit.OkPressed, e.accepted);
+    screen::Outcome outcome = e.accepted ? screen::Outcome::Cancelled : screen::Outcome::Accepted;
+    EXPECT_FALSE(hist.Run([&outcome](Program& p) { outcome = HistoryChecklist(p.screen, p.profile); }));
+    EXPECT_EQ(outcome == screen::Outcome::Accepted, e.accepted);
     EXPECT_EQ(hist.program.profile.SubjectProfile.HistoryFlags, 0x24);
-    EXPECT_FALSE(hist.program.keyboard.f1_enabled());
     EXPECT_TRUE(RowsAre(hist, 3, std::vector<std::string>(22, "")));
     EXPECT_TRUE(ColoursAre(hist, 3, std::vector<std::string>(22, ".")));
     EXPECT_TRUE(ColoursAre(hist, 25, {"R"}));
@@ -158,17 +157,17 @@ TEST_F(Checklist, EnterAndF1AcceptEscCancelsAndTheTicksStayEitherWay) {
     sym.SetUpScreen();
     sym.program.profile.SubjectProfile.SymptomFlags = 1;
     sym.Type("ax").Press(e.keys);
-    EXPECT_FALSE(sym.Run([](Program& p) { SymptomChecklist(p.screen, p.profile); }));
-    EXPECT_EQ(sym.program.kit.OkPressed, e.accepted);
+    outcome = e.accepted ? screen::Outcome::Cancelled : screen::Outcome::Accepted;
+    EXPECT_FALSE(sym.Run([&outcome](Program& p) { outcome = SymptomChecklist(p.screen, p.profile); }));
+    EXPECT_EQ(outcome == screen::Outcome::Accepted, e.accepted);
     EXPECT_EQ(sym.program.profile.SubjectProfile.SymptomFlags, 1u << 23);
-    EXPECT_FALSE(sym.program.keyboard.f1_enabled());
     EXPECT_TRUE(RowsAre(sym, 3, std::vector<std::string>(22, "")));
     EXPECT_TRUE(ColoursAre(sym, 3, std::vector<std::string>(22, ".")));
   }
 }
 
 TEST_F(Checklist, AKeyReadTogetherWithF1IsDropped) {
-  // F1 arrives as an event; the pass that sees OkPressed ends the list.
+  // F1 ends the list; the key after it stays unread.
   h.Press({F(1)}).Type("a");
   EXPECT_FALSE(History());
   EXPECT_EQ(p().profile.SubjectProfile.HistoryFlags, 0);

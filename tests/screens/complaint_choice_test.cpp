@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "interrogation/complaint_choice.h"
+#include "profile/menus_under_dialog.h"
 #include "screen/boxes.h"
 #include "screen/menu_box.h"
 #include "support/harness.h"
@@ -24,12 +25,12 @@ struct ComplaintChoice : ::testing::Test {
   }
   // Runs the list to its end with the scripted keys; fails if it waits on.
   void Choose() {
-    EXPECT_FALSE(h.Run([this](Program& p) { result = ChooseComplaint(p.screen, p.knowledge.Knowledge); }))
+    EXPECT_FALSE(h.Run([this](Program& p) { result = ChooseComplaint(p.screen, p.knowledge.Knowledge).value_or(-1); }))
         << "the list was still waiting for a key\n" << h.Dump();
   }
   // Runs the list until the script runs out, leaving it on screen.
   void Open() {
-    EXPECT_TRUE(h.Run([this](Program& p) { result = ChooseComplaint(p.screen, p.knowledge.Knowledge); }));
+    EXPECT_TRUE(h.Run([this](Program& p) { result = ChooseComplaint(p.screen, p.knowledge.Knowledge).value_or(-1); }));
   }
 };
 
@@ -72,7 +73,6 @@ TEST_F(ComplaintChoice, OpensWithTheFramedListAndThePointerOnTheFirstComplaint) 
   EXPECT_TRUE(ColoursAre(h, 3, {frame, frame, frame, frame}));
   for (int row = 7; row <= 18; ++row) EXPECT_TRUE(ColoursAre(h, row, {window}));
   EXPECT_TRUE(ColoursAre(h, 19, {frame, frame, frame}));
-  EXPECT_FALSE(h.program.keyboard.f1_enabled()) << "the key read that ran out left the list";
 }
 
 TEST_F(ComplaintChoice, KeysChooseOrCancel) {
@@ -110,7 +110,7 @@ TEST_F(ComplaintChoice, KeysChooseOrCancel) {
     FillComplaintNames(run.program);
     run.Press(c.keys);
     int got = -99;
-    EXPECT_FALSE(run.Run([&got](Program& p) { got = ChooseComplaint(p.screen, p.knowledge.Knowledge); }));
+    EXPECT_FALSE(run.Run([&got](Program& p) { got = ChooseComplaint(p.screen, p.knowledge.Knowledge).value_or(-1); }));
     EXPECT_EQ(got, c.expected);
   }
 }
@@ -122,7 +122,7 @@ TEST_F(ComplaintChoice, PointerMovesWithoutLeavingATrace) {
                              ListRow(" Anxiety ")}));
 }
 
-TEST_F(ComplaintChoice, LeavesTheWorkAreaBlankAndF1OffEitherWay) {
+TEST_F(ComplaintChoice, LeavesTheWorkAreaBlankEitherWay) {
   for (const auto& key : {Enter(), Esc()}) {
     Harness run;
     run.SetUpScreen();
@@ -132,32 +132,33 @@ TEST_F(ComplaintChoice, LeavesTheWorkAreaBlankAndF1OffEitherWay) {
     std::vector<std::string> blank(22, "");
     EXPECT_TRUE(RowsAre(run, 3, blank));
     EXPECT_TRUE(ColoursAre(run, 3, std::vector<std::string>(22, ".")));
-    EXPECT_FALSE(run.program.keyboard.f1_enabled());
     // The title and status bars stay.
     EXPECT_TRUE(ColoursAre(run, 1, {"R"}));
     EXPECT_TRUE(ColoursAre(run, 25, {"R"}));
   }
 }
 
-TEST_F(ComplaintChoice, StartsAgainAtTheFirstComplaintWithOkPressedCleared) {
+TEST_F(ComplaintChoice, StartsAgainAtTheFirstComplaint) {
   h.Press({Ext(terminal::scan::Down), F(1)});
   Choose();
   EXPECT_EQ(result, 1);
-  EXPECT_TRUE(h.program.kit.OkPressed);  // left as F1 set it
   h.Press(Esc());
   Choose();
   EXPECT_EQ(result, -1);
-  EXPECT_FALSE(h.program.kit.OkPressed);
 }
 
-TEST_F(ComplaintChoice, SavesTheMenuRectangleBeforeClearing) {
+TEST_F(ComplaintChoice, RunOverTheMenusItPutsThemBack) {
   // A TOP box stand-in: something in the corners of columns 27-55, rows 5-16.
   screen::WriteAt(h.program.screen, 5, 27, "A");
   screen::WriteAt(h.program.screen, 16, 55, "B");
   h.Press(Esc());
-  Choose();
-  EXPECT_TRUE(RowsAre(h, 5, {""}));
-  screen::RestoreRegion(h.program.screen);
+  EXPECT_FALSE(h.Run([this](Program& p) {
+    profile::MenusUnderDialog menus(p.screen, p.profile);
+    result = ChooseComplaint(p.screen, p.knowledge.Knowledge).value_or(-1);
+    EXPECT_TRUE(RowsAre(h, 5, {""}));
+    menus.PutBack();
+  }));
+  EXPECT_EQ(result, -1);
   EXPECT_EQ(h.Span(5, 27, 27), "A");
   EXPECT_EQ(h.Span(16, 55, 55), "B");
 }

@@ -380,7 +380,7 @@ TEST_F(Printing, DoneShowsForTwoSecondsThenThePageIsBackAsItWas) {
 }
 
 TEST_F(Printing, CancelledConfirmPrintsNothing) {
-  for (const terminal::Key& no : {terminal::Key("C"), terminal::Key("c"), Esc()}) {
+  for (const terminal::Key& no : {terminal::CharKey('C'), terminal::CharKey('c'), Esc()}) {
     Harness run;
     run.program.printer = &printer;
     run.Type("P").Press(no);

@@ -174,7 +174,6 @@ TEST_F(Interrogation, OneQuestionThenTheDiagnosisAndItsKeyPrompt) {
   EXPECT_TRUE(ColoursAre(diagnosis, 11, {std::string(28, '.') + std::string(23, 'R') + "."}));
   EXPECT_TRUE(ColoursAre(diagnosis, 12, {"."}));
   EXPECT_EQ(diagnosis.program.knowledge.AnswerTable[120], knowledge::kYes);
-  EXPECT_FALSE(diagnosis.program.keyboard.f1_enabled());
 
   // Any key, extended ones too, leads back to the menu.
   EXPECT_TRUE(ShowsTheProjectMenu(Run(answers + Script{Ext(terminal::scan::F5)})));

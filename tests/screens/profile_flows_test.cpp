@@ -239,7 +239,7 @@ TEST_F(Flows, NewProfileWithOneInMemoryAsksToCloseIt) {
 }
 
 TEST_F(Flows, NewProfileRefusedAtCloseItKeepsTheOldProfile) {
-  for (const terminal::Key& refuse : {terminal::Key("c"), terminal::Key("C"), Esc()}) {
+  for (const terminal::Key& refuse : {terminal::CharKey('c'), terminal::CharKey('C'), Esc()}) {
     Harness h;
     h.SetUpScreen();
     h.program.profile.SubjectProfile = Jane();
@@ -357,7 +357,7 @@ TEST_F(Flows, EditRejectedThenCancelledKeepsTheValuesThatFailed) {
 }
 
 TEST_F(Flows, CloseProfileConfirmedErasesTheProfileAndRowTwo) {
-  for (const terminal::Key& yes : {terminal::Key("o"), Enter()}) {
+  for (const terminal::Key& yes : {terminal::CharKey('o'), Enter()}) {
     Harness h;
     h.SetUpScreen();
     h.program.profile.SubjectProfile = Jane();

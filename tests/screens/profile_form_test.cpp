@@ -166,10 +166,10 @@ TEST_F(Form, AcceptWritesTheTypedPairAndDerivesTheOther) {
     h.SetUpScreen();
     h.program.profile.CurrentUnits = c.units;
     h.Type(c.keys).Press(F(1));
-    EXPECT_FALSE(h.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "NEW PROFILE"); })) << c.keys;
-    EXPECT_TRUE(h.program.kit.OkPressed) << c.keys;
+    screen::Outcome outcome = screen::Outcome::Cancelled;
+    EXPECT_FALSE(h.Run([&outcome](Program& p) { outcome = ProfileForm(p.screen, p.profile, p.system, "NEW PROFILE"); })) << c.keys;
+    EXPECT_EQ(outcome, screen::Outcome::Accepted) << c.keys;
     EXPECT_EQ(h.program.profile.SubjectProfile, c.want) << c.keys;
-    EXPECT_FALSE(h.keyboard.f1_enabled());
   }
 }
 
@@ -190,12 +190,11 @@ TEST_F(Form, EscapeInAnyFieldStoresNothing) {
       h.SetUpScreen();
       h.program.profile.CurrentUnits = units;
       h.program.profile.SubjectProfile = Jane();
-      h.program.kit.OkPressed = true;  // left over from an earlier form
       h.Type(scripts[i]).Press(Esc());
-      EXPECT_FALSE(h.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); })) << where[i];
-      EXPECT_FALSE(h.program.kit.OkPressed) << where[i];
+      screen::Outcome outcome = screen::Outcome::Accepted;
+      EXPECT_FALSE(h.Run([&outcome](Program& p) { outcome = ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); })) << where[i];
+      EXPECT_EQ(outcome, screen::Outcome::Cancelled) << where[i];
       EXPECT_EQ(h.program.profile.SubjectProfile, Jane()) << where[i];
-      EXPECT_FALSE(h.keyboard.f1_enabled()) << where[i];
     }
   }
 }
@@ -225,8 +224,9 @@ TEST_F(Form, F1AcceptsAtOnceWithTheFieldAsTypedSoFar) {
     h.SetUpScreen();
     h.program.profile.SubjectProfile = Jane();
     h.Type(c.keys).Press(F(1)).Type("Q");  // a key after F1 is not taken
-    EXPECT_FALSE(h.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); })) << c.keys;
-    EXPECT_TRUE(h.program.kit.OkPressed);
+    screen::Outcome outcome = screen::Outcome::Cancelled;
+    EXPECT_FALSE(h.Run([&outcome](Program& p) { outcome = ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); })) << c.keys;
+    EXPECT_EQ(outcome, screen::Outcome::Accepted);
     EXPECT_EQ(h.program.profile.SubjectProfile, c.want) << c.keys;
     EXPECT_EQ(h.terminal.keys_left(), 1u) << c.keys;
   }
@@ -235,7 +235,7 @@ TEST_F(Form, F1AcceptsAtOnceWithTheFieldAsTypedSoFar) {
 TEST_F(Form, KeysOutsideAFieldsRangeAreIgnored) {
   std::vector<terminal::Key> keys;
   auto type = [&keys](std::string_view s) {
-    for (char c : s) keys.push_back(terminal::Key(1, c));
+    for (char c : s) keys.push_back(terminal::CharKey(static_cast<unsigned char>(c)));
   };
   // Name: a 20th character, codes outside 32-126 and extended keys.
   keys.push_back(CharKey(8));  // Backspace on the empty field

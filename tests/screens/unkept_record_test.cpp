@@ -47,7 +47,7 @@ struct Ending {
   terminal::Key last_key;
 };
 const Ending kEndings[] = {
-    {ToTheQuestion() + Keys("y"), terminal::Key(" ")},  // the diagnosis, then a key
+    {ToTheQuestion() + Keys("y"), terminal::CharKey(' ')},  // the diagnosis, then a key
     {ToTheQuestion(), Esc()},                           // cancelled at the question
 };
 
@@ -152,7 +152,7 @@ TEST_F(UnkeptRecord, AKeyTypedAheadNeverDismissesTheDiagnosisAndTheRecordIsKeptF
   const std::string path = dir / "records.jsonl";
   int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
   close(fd);
-  typed_ahead = {terminal::Key("y"), terminal::Key(" ")};
+  typed_ahead = {terminal::CharKey('y'), terminal::CharKey(' ')};
   const Harness& run = Run(ToTheQuestion(), path);
   EXPECT_EQ(run.terminal.discarded(), 1);
   EXPECT_TRUE(Shows(run, "POSSIBLE DIAGNOSIS:")) << run.Dump();

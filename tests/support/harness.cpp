@@ -19,7 +19,7 @@ terminal::Key F(int n) { return terminal::ExtendedKey(terminal::scan::F1 + n - 1
 terminal::Key Ext(int scan) { return terminal::ExtendedKey(scan); }
 std::vector<terminal::Key> Keys(std::string_view chars) {
   std::vector<terminal::Key> out;
-  for (char c : chars) out.emplace_back(1, c);
+  for (char c : chars) out.push_back(terminal::CharKey(static_cast<unsigned char>(c)));
   return out;
 }
 

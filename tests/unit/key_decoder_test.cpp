@@ -42,9 +42,8 @@ std::string ShowReads(const std::vector<std::string>& reads) {
 std::string ShowKeys(const std::vector<Key>& keys) {
   std::string out;
   for (const auto& k : keys) {
-    if (IsExtended(k)) out += " ext:" + std::to_string(ScanCode(k));
-    else if (k.size() == 1) out += " chr:" + std::to_string(FirstCode(k));
-    else out += " bad(size " + std::to_string(k.size()) + ")";
+    if (k.extended()) out += " ext:" + std::to_string(k.scan());
+    else out += " chr:" + std::to_string(k.code());
   }
   return out.empty() ? " (none)" : out;
 }

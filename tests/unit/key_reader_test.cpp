@@ -40,11 +40,11 @@ TEST(KeyReader, DecodesWhatArrives) {
     std::vector<Key> keys;
   };
   const Case cases[] = {
-      {"a", {"a"}},
+      {"a", {CharKey('a')}},
       {"\x1bOP", {ExtendedKey(scan::F1)}},
       {"\x1b[11~", {ExtendedKey(scan::F1)}},
       {"\x1b[A\x1bOB", {ExtendedKey(scan::Up), ExtendedKey(scan::Down)}},
-      {"x\ry", {"x", "\r", "y"}},
+      {"x\ry", {CharKey('x'), CharKey('\r'), CharKey('y')}},
   };
   for (const Case& c : cases) {
     Pipe pipe;
@@ -58,7 +58,7 @@ TEST(KeyReader, ALoneEscGoesOnceTheLineIsQuiet) {
   Pipe pipe;
   KeyReader reader(pipe.read.get(), nullptr, milliseconds(20));
   pipe.Send("\x1b");
-  EXPECT_EQ(reader.Next(std::nullopt), "\x1b");
+  EXPECT_EQ(reader.Next(std::nullopt), CharKey(0x1b));
 }
 
 TEST(KeyReader, ASequenceSplitAcrossReadsWithinTheQuietTimeIsOneKey) {
@@ -82,7 +82,7 @@ TEST(KeyReader, TheEndOfInputEndsTheRun) {
   KeyReader reader(pipe.read.get());
   pipe.Send("q");
   pipe.write.reset();
-  EXPECT_EQ(reader.Next(std::nullopt), "q") << "what came before the end is read";
+  EXPECT_EQ(reader.Next(std::nullopt), CharKey('q')) << "what came before the end is read";
   EXPECT_THROW(reader.Next(std::nullopt), TerminalGone);
 }
 
@@ -95,7 +95,7 @@ TEST(KeyReader, AResizeIsHandedOnAndATerminationThrown) {
 
   std::raise(SIGWINCH);
   pipe.Send("a");
-  EXPECT_EQ(reader.Next(std::nullopt, on_resize), "a");
+  EXPECT_EQ(reader.Next(std::nullopt, on_resize), CharKey('a'));
   EXPECT_EQ(resizes, 1);
 
   // As if it came during the wait, where stops are deferred to the pipe.

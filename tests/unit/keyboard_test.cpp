@@ -1,4 +1,4 @@
-// Key reading: keys typed ahead, the F1 event and the pause that a key ends.
+// Key reading: keys typed ahead and the pause that a key ends.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -8,22 +8,6 @@
 
 namespace vx::terminal {
 namespace {
-
-TEST(Keyboard, F1IsAnEventOnlyWhileEnabled) {
-  MemoryTerminal t({ExtendedKey(scan::F1), ExtendedKey(scan::F1), ExtendedKey(scan::F1)});
-  Console c;
-  Keyboard k(t, c);
-  int presses = 0;
-  k.AttachF1([&] { ++presses; });
-  EXPECT_EQ(k.ReadKey(), ExtendedKey(scan::F1)) << "disabled: an ordinary extended key";
-  k.EnableF1();
-  EXPECT_EQ(k.ReadKey(), "") << "enabled: taken as the event";
-  EXPECT_EQ(presses, 1);
-  k.DisableF1();
-  EXPECT_EQ(k.ReadKey(), ExtendedKey(scan::F1));
-  EXPECT_EQ(presses, 1);
-  EXPECT_THROW(k.ReadKey(), ScriptExhausted);
-}
 
 TEST(Keyboard, PauseEndedByAKeyLeavesItToBeRead) {
   MemoryTerminal t({CharKey('q'), CharKey('r')});
@@ -35,8 +19,8 @@ TEST(Keyboard, PauseEndedByAKeyLeavesItToBeRead) {
   EXPECT_EQ(t.pauses()[0].seconds, 2);
   k.Pause(2);  // a key is already waiting: no second wait
   EXPECT_EQ(t.pauses().size(), 1u);
-  EXPECT_EQ(k.ReadKey(), "q");
-  EXPECT_EQ(k.ReadKey(), "r");
+  EXPECT_EQ(k.ReadKey(), CharKey('q'));
+  EXPECT_EQ(k.ReadKey(), CharKey('r'));
   k.Pause(2);  // nothing typed: the whole pause
   EXPECT_FALSE(t.pauses().back().ended_by_key);
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "knowledge/load_knowledge.h"
 #include "knowledge/pair_table.h"
 #include "support/harness.h"
@@ -142,19 +144,19 @@ struct AskCase {
 
 TEST_F(ShowTextRun, AskYesNoWaitsForYNOrEsc) {
   const AskCase cases[] = {
-      {test::Keys("y"), "Y"},
-      {test::Keys("Y"), "Y"},
-      {test::Keys("n"), "N"},
-      {test::Keys("N"), "N"},
-      {{test::Esc()}, "\x1B"},
+      {test::Keys("y"), terminal::CharKey('Y')},
+      {test::Keys("Y"), terminal::CharKey('Y')},
+      {test::Keys("n"), terminal::CharKey('N')},
+      {test::Keys("N"), terminal::CharKey('N')},
+      {{test::Esc()}, terminal::kEscKey},
       {{test::Keys("x")[0], test::Enter(), test::F(1), test::Ext(terminal::scan::Down),
         test::Keys("1")[0], test::Keys("n")[0]},
-       "N"},
+       terminal::CharKey('N')},
   };
   for (const auto& c : cases) {
     test::Harness run;
     run.Press(c.keys);
-    terminal::Key answer;
+    std::optional<terminal::Key> answer;
     EXPECT_FALSE(run.Run([&](Program& p) { answer = interrogation::AskYesNo(p.screen); }));
     EXPECT_EQ(answer, c.answer);
     EXPECT_EQ(run.terminal.keys_left(), 0u);
