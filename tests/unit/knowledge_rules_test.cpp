@@ -2,9 +2,12 @@
 // compiled graph, with a counter-example path for a rule that breaks.
 #include "vxknow/rules.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "interrogation/built_in_lists.h"
 #include "interrogation/load_knowledge.h"
 #include "os/text_file.h"
 #include "vxknow/fact_names.h"
@@ -97,6 +100,41 @@ TEST(KnowledgeRules, EachFaultIsAnErrorAtItsLine) {
   }
 }
 
+TEST(KnowledgeRules, AScopeNamesComplaintsEveryComplaintOrEveryComplaintBut) {
+  const std::pair<const char*, std::vector<int>> cases[] = {
+      {"when tremor => URGENT", {}},
+      {"in every complaint: when tremor => URGENT", {}},
+      {"in \"Anxiety\", \"Fever\": when tremor => URGENT", {2, 5}},
+      {"in every complaint except \"Anxiety\", \"Fever\": when tremor => URGENT",
+       {0, 1, 3, 4, 6, 7, 8, 9, 10}},
+      {"in every complaint except \"Sore throat\":\n    danger URGENT: tremor", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+  };
+  for (const auto& [text, complaints] : cases) {
+    Diagnostics diags;
+    const auto rules = Parse(text, diags);
+    ASSERT_TRUE(diags.ok()) << text << ::testing::PrintToString(Errors(diags));
+    ASSERT_EQ(rules.size(), 1u) << text;
+    EXPECT_EQ(rules[0].complaints, complaints) << text;
+    for (int c = 0; c < in::kComplaints; ++c) {
+      const bool listed = std::find(complaints.begin(), complaints.end(), c) != complaints.end();
+      EXPECT_EQ(AppliesTo(rules[0], c), complaints.empty() || listed) << text << " complaint " << c;
+    }
+  }
+  const std::pair<const char*, const char*> faults[] = {
+      {"in every: when tremor => URGENT", "rules.txt:1: expected 'complaint' after 'every'"},
+      {"in every complaint except: when tremor => URGENT",
+       "rules.txt:1: expected a complaint's name in quotes"},
+      {"in every complaint except \"Worry\": when tremor => URGENT",
+       "rules.txt:1: unknown complaint \"Worry\""},
+      {"in every complaint when tremor => URGENT", "rules.txt:1: expected ':' after the complaints"},
+  };
+  for (const auto& [text, error] : faults) {
+    Diagnostics diags;
+    Parse(text, diags);
+    EXPECT_THAT(Errors(diags), ElementsAre(error)) << text;
+  }
+}
+
 long Prove(const std::string& text, Diagnostics& diags) {
   const auto rules = Parse(text, diags);
   EXPECT_TRUE(diags.ok());
@@ -143,6 +181,31 @@ TEST(KnowledgeRules, AgeBandsAndSexesAreWalkedApart) {
   Prove("in \"Anxiety\": when age>=40 and male and tremor => URGENT\n", diags);
   ASSERT_THAT(Errors(diags), ::testing::SizeIs(1));
   EXPECT_THAT(Errors(diags)[0], ::testing::HasSubstr("in \"Anxiety\" for a male aged 40-49:"));
+}
+
+// An every-complaint rule is proved in each of the eleven trees: here it
+// holds in Anxiety, which asks it first, and breaks in every other tree,
+// each shown with a path.
+TEST(KnowledgeRules, AnEveryComplaintRuleIsProvedInEachTree) {
+  Diagnostics diags;
+  Prove("in every complaint: when panic_attacks => URGENT\n", diags);
+  const auto errors = Errors(diags);
+  ASSERT_THAT(errors, ::testing::SizeIs(in::kComplaints - 1));
+  for (int c = 0; c < in::kComplaints; ++c) {
+    const std::string where = "in \"" + std::string(in::kComplaintNames[c]) + "\" for a";
+    const auto n = std::count_if(errors.begin(), errors.end(),
+                                 [&](const std::string& e) { return e.find(where) != std::string::npos; });
+    EXPECT_EQ(n, c == 2 ? 0 : 1) << where;
+  }
+  EXPECT_THAT(errors[0], ::testing::HasSubstr("rule broken (panic_attacks => URGENT) in \"Abdominal pain\""));
+  EXPECT_THAT(errors[0], ::testing::HasSubstr(
+                             "and, not asked on the way: Has the subject sudden attacks of intense fear?  yes\n"
+                             "    => "));
+
+  Diagnostics but_fever;
+  Prove("in every complaint except \"Abdominal pain\": when panic_attacks => URGENT\n", but_fever);
+  EXPECT_THAT(Errors(but_fever), ::testing::SizeIs(in::kComplaints - 2));
+  for (const auto& e : Errors(but_fever)) EXPECT_THAT(e, ::testing::Not(::testing::HasSubstr("\"Abdominal pain\" for")));
 }
 
 TEST(KnowledgeRules, TheAdviceADiagnosisEndsWith) {

@@ -1,13 +1,17 @@
 // vxknow: the knowledge compiler and checker.
 //
 //   vxknow build  <knowledge-dir> <out-dir>   check the sources, write the data files
-//   vxknow check  <knowledge-dir>             check the sources and prove the rules
+//   vxknow check  <knowledge-dir>             check the sources, prove the rules, show
+//                                             what each complaint uses
 //   vxknow check-data <data-dir>              check compiled data files
 //   vxknow show   <data-dir>                  the knowledge in readable form
 //   vxknow paths  <data-dir>                  every path to every diagnosis
 //   vxknow dot    <data-dir> <complaint>      one tree as a Graphviz drawing
 //   vxknow pairs  <knowledge-dir>             suggest the pair table
 //   vxknow replay <record-file> <data-dir>    recorded sessions against new knowledge
+//   vxknow cases  <knowledge-dir>             play the case book (cases/*.cases)
+#include <algorithm>
+#include <filesystem>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -18,6 +22,8 @@
 #include "interrogation/knowledge_edition.h"
 #include "interrogation/load_knowledge.h"
 #include "interrogation/pair_table.h"
+#include "vxknow/budget.h"
+#include "vxknow/case_book.h"
 #include "vxknow/compiler.h"
 #include "vxknow/data_files.h"
 #include "vxknow/pair_tuning.h"
@@ -41,7 +47,8 @@ constexpr const char* kUsage =
     "       vxknow paths <data-dir>\n"
     "       vxknow dot <data-dir> <complaint index or name>\n"
     "       vxknow pairs <knowledge-dir>\n"
-    "       vxknow replay <record-file> <data-dir>\n";
+    "       vxknow replay <record-file> <data-dir>\n"
+    "       vxknow cases <knowledge-dir>\n";
 
 int Finish(const Diagnostics& diags) {
   Print(std::cerr, diags);
@@ -107,11 +114,51 @@ int Compile(const std::string& dir, const std::string* out_dir) {
   }
   if (files && out_dir) WriteDataFiles(*files, *out_dir, diags);
   if (files) {
+    const in::KnowledgeBase kb = Loaded(*files);
+    PrintBudget(std::cout, dir, kb, MeasureBudget(kb));
     std::cout << "vxknow: " << dir << ": texts packed from " << stats.plain_bytes << " to "
               << stats.packed_bytes << " bytes (" << Percent(stats.ratio()) << ")\n";
     std::cout << "vxknow: " << dir << ": " << FreeLines(files->free_lines) << "\n";
   }
   return Finish(diags);
+}
+
+// The sources compiled in memory and every case of DIR/cases/*.cases
+// played through the walk. Exit status 1 when a file or a case has a fault
+// or a case fails, else 0.
+int Cases(const std::string& dir) {
+  Diagnostics diags;
+  const Sources src = ParseSources(ReadSourceSet(dir, diags), diags);
+  const auto files = Compile(src, diags, in::BuiltInPairTable());
+  const auto questions = [&](const std::string& name) -> std::optional<int> {
+    for (const auto& q : src.questions) {
+      if (q.name == name) return q.number;
+    }
+    return std::nullopt;
+  };
+  const std::string book = dir + "/cases";
+  std::vector<std::string> paths;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(book, ec)) {
+    if (entry.path().extension() == ".cases" && entry.is_regular_file()) paths.push_back(entry.path().string());
+  }
+  if (ec) diags.Error(book, 0, "cannot read the case book: " + ec.message());
+  std::sort(paths.begin(), paths.end());
+  std::vector<Case> cases;
+  for (const auto& path : paths) {
+    auto parsed = ParseCases(ReadSourceFile(path, diags), questions, diags);
+    cases.insert(cases.end(), parsed.begin(), parsed.end());
+  }
+  if (!files) return Finish(diags);
+  const auto name = [&](int fact) {
+    for (const auto& q : src.questions) {
+      if (q.number == fact) return q.name;
+    }
+    return BuiltInFactName(fact);
+  };
+  const int failed = PlayCaseBook(std::cout, cases, Loaded(*files), name);
+  std::cout << "vxknow: " << book << ": " << cases.size() << " cases played, " << failed << " failed\n";
+  return Finish(diags) == 0 && failed == 0 ? 0 : 1;
 }
 
 // Loads a data directory and makes sure its node table can be walked.
@@ -192,6 +239,7 @@ int main(int argc, char** argv) {
   if (command == "check-data" && want(1)) return CheckData(args[1]);
   if (command == "pairs" && want(1)) return Pairs(args[1]);
   if (command == "replay" && want(2)) return Replay(args[1], args[2]);
+  if (command == "cases" && want(1)) return Cases(args[1]);
   if ((command == "show" && want(1)) || (command == "paths" && want(1)) ||
       (command == "dot" && want(2))) {
     in::KnowledgeBase kb;

@@ -71,15 +71,20 @@ class RuleParser {
   // The rules of one logical line, or a fault.
   std::vector<Rule> Parse(std::string& fault) {
     std::vector<int> complaints;
-    if (Is("in")) {
-      ++at_;
-      do {
-        if (t_[at_].kind != Token::String) return Fail(fault, "expected a complaint's name in quotes");
-        const auto it = std::find(in::kComplaintNames.begin(), in::kComplaintNames.end(), t_[at_].text);
-        if (it == in::kComplaintNames.end()) return Fail(fault, "unknown complaint \"" + t_[at_].text + "\"");
-        complaints.push_back(static_cast<int>(it - in::kComplaintNames.begin()));
-        ++at_;
-      } while (Take(","));
+    if (Take("in")) {
+      if (Take("every")) {
+        if (!Take("complaint")) return Fail(fault, "expected 'complaint' after 'every'");
+        if (Take("except")) {
+          std::vector<int> left_out;
+          if (!ComplaintList(left_out, fault)) return {};
+          for (int c = 0; c < in::kComplaints; ++c) {
+            if (std::find(left_out.begin(), left_out.end(), c) == left_out.end()) complaints.push_back(c);
+          }
+          if (complaints.empty()) return Fail(fault, "the rule leaves out every complaint");
+        }
+      } else if (!ComplaintList(complaints, fault)) {
+        return {};
+      }
       if (!Take(":")) return Fail(fault, "expected ':' after the complaints");
     }
     std::vector<Rule> rules;
@@ -116,6 +121,23 @@ class RuleParser {
   std::vector<Rule> Fail(std::string& fault, std::string message) {
     fault = std::move(message);
     return {};
+  }
+  // "Name", "Name", ...: each a complaint of the complaint list.
+  bool ComplaintList(std::vector<int>& out, std::string& fault) {
+    do {
+      if (t_[at_].kind != Token::String) {
+        fault = "expected a complaint's name in quotes";
+        return false;
+      }
+      const auto it = std::find(in::kComplaintNames.begin(), in::kComplaintNames.end(), t_[at_].text);
+      if (it == in::kComplaintNames.end()) {
+        fault = "unknown complaint \"" + t_[at_].text + "\"";
+        return false;
+      }
+      out.push_back(static_cast<int>(it - in::kComplaintNames.begin()));
+      ++at_;
+    } while (Take(","));
+    return true;
   }
   bool Is(const char* word) const { return t_[at_].kind != Token::String && t_[at_].text == word; }
   bool Take(const char* word) {

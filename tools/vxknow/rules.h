@@ -2,15 +2,18 @@
 // must keep. One rule a line (a line that starts with a blank goes on
 // with the rule above it):
 //
-//   [in "Complaint", ...:] when EXPR => LEVEL
-//   [in "Complaint", ...:] danger LEVEL: EXPR, EXPR, ...
+//   [SCOPE:] when EXPR => LEVEL
+//   [SCOPE:] danger LEVEL: EXPR, EXPR, ...
+//
+// SCOPE is `in "Complaint", ...`, `in every complaint` or `in every
+// complaint except "Complaint", ...`.
 //
 // EXPR is made of fact names (questions, and the built-in facts such as
 // diabetic or age>=60), not, and, or and parentheses. LEVEL is the least
 // pressing advice a walk may end at when EXPR holds: EMERGENCY, URGENT
 // (URGENT or EMERGENCY) or SOON (anything but SELF-CARE). A danger line is
-// one rule for each of its expressions. Without "in" a rule holds for
-// every complaint.
+// one rule for each of its expressions. Without a scope a rule holds for
+// every complaint, as with `in every complaint`.
 //
 // A walk knows the profile and the ticks; a question it has not asked may
 // have either answer. So a rule holds on a path when its expression cannot
@@ -45,7 +48,7 @@ struct Expr {
 
 struct Rule {
   int line = 0;
-  std::vector<int> complaints;  // empty: every complaint
+  std::vector<int> complaints;  // empty: every complaint (an "except" scope lists the rest)
   Expr when;
   Urgency at_least = Urgency::Soon;
   bool danger = false;  // from a danger line

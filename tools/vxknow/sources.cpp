@@ -197,4 +197,6 @@ Sources ParseSources(const SourceSet& set, Diagnostics& diags) {
   return out;
 }
 
+SourceFile ReadSourceFile(const std::string& path, Diagnostics& diags) { return ReadSource(path, diags); }
+
 }  // namespace vx::tools

@@ -35,6 +35,9 @@ struct SourceSet {
   std::vector<SourceFile> trees;  // in file name order
 };
 
+// Reads one text file; one that cannot be read is an error naming it.
+SourceFile ReadSourceFile(const std::string& path, Diagnostics& diags);
+
 // Reads the sources of a knowledge directory; a missing file is an error.
 SourceSet ReadSourceSet(const std::string& dir, Diagnostics& diags);
 
