@@ -112,7 +112,8 @@ ToolRun Cases(const std::string& dir) {
 }
 
 // The sample's three Anxiety cases: two reach their endings, the third's
-// tremor leads to the thyroid, not to panic.
+// tremor leads to the thyroid, not to panic. Its one Abdominal pain case
+// passes.
 TEST(CaseBook, TheFailingCaseIsNamedWithItsPathAndTheRunFails) {
   const std::string dir = std::string(VX_FIXTURES_DIR) + "/knowledge-sample";
   const ToolRun r = Cases(dir);
@@ -123,7 +124,7 @@ TEST(CaseBook, TheFailingCaseIsNamedWithItsPathAndTheRunFails) {
   EXPECT_THAT(r.out, ::testing::Not(HasSubstr("Sudden attacks of fear:")));
   EXPECT_THAT(r.out, ::testing::Not(HasSubstr("Too much coffee:")));
   EXPECT_THAT(r.out, ::testing::ContainsRegex("\nAnxiety +3 +0 +3 +1\n"));
-  EXPECT_THAT(r.out, HasSubstr("3 cases played, 1 failed"));
+  EXPECT_THAT(r.out, HasSubstr("4 cases played, 1 failed"));
 }
 
 }  // namespace

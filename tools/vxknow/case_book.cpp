@@ -11,7 +11,6 @@
 #include "interrogation/built_in_lists.h"
 #include "interrogation/facts.h"
 #include "interrogation/text_expansion.h"
-#include "interrogation/walk.h"
 #include "terminal/cp437.h"
 #include "vxknow/fact_names.h"
 
@@ -235,12 +234,13 @@ CaseResult PlayCase(const Case& c, const in::KnowledgeBase& kb) {
     if (yes) r.yes_on_the_way.push_back(fact);
     return yes ? in::kYes : in::kNo;
   };
-  const in::WalkResult walk = in::Walk(kb, facts, kb.ComplaintStart[c.complaint], answer);
-  if (walk.end != in::WalkEnd::Leaf) {
-    r.text = "the walk stopped at M.DAT line " + std::to_string(walk.line);
+  r.walk = in::Walk(kb, facts, kb.ComplaintStart[c.complaint], answer);
+  r.facts = facts;
+  if (r.walk.end != in::WalkEnd::Leaf) {
+    r.text = "the walk stopped at M.DAT line " + std::to_string(r.walk.line);
     return r;
   }
-  r.diagnosis = in::DiagnosisOf(kb, walk.line);
+  r.diagnosis = in::DiagnosisOf(kb, r.walk.line);
   r.text = terminal::Cp437TextToUtf8(in::ExpandText(kb.PairTable, kb.DiagnosisLines[r.diagnosis]));
   r.urgency = UrgencyOf(r.text);
   const std::regex expect(c.expect, std::regex::ECMAScript | std::regex::icase);
@@ -249,7 +249,7 @@ CaseResult PlayCase(const Case& c, const in::KnowledgeBase& kb) {
 }
 
 int PlayCaseBook(std::ostream& out, const std::vector<Case>& cases, const in::KnowledgeBase& kb,
-                 const FactName& name) {
+                 const FactName& name, const CasePlayed& played) {
   struct Tally {
     int cases = 0, emergencies = 0, self_care = 0, failed = 0;
   };
@@ -257,6 +257,7 @@ int PlayCaseBook(std::ostream& out, const std::vector<Case>& cases, const in::Kn
   int failed = 0;
   for (const Case& c : cases) {
     const CaseResult r = PlayCase(c, kb);
+    if (played) played(c, r);
     Tally& t = tally[c.complaint];
     ++t.cases;
     t.emergencies += c.Emergency();

@@ -18,6 +18,7 @@
 // blank goes on with the value above it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "interrogation/knowledge_base.h"
+#include "interrogation/walk.h"
 #include "vxknow/diagnostics.h"
 #include "vxknow/rules.h"
 #include "vxknow/sources.h"
@@ -61,6 +63,10 @@ struct CaseResult {
   std::string text;   // the diagnosis as shown, or what went wrong
   Urgency urgency = Urgency::SelfCare;
   std::vector<int> yes_on_the_way;  // the facts asked and answered yes, in order
+  // The walk and the facts as it left them: what a session record is
+  // made of.
+  interrogation::WalkResult walk{interrogation::WalkEnd::BadNode, 0, {}};
+  std::array<int, 190> facts{};
 };
 
 // Plays the case through the interrogation's walk: the facts set from the
@@ -71,9 +77,13 @@ CaseResult PlayCase(const Case& c, const interrogation::KnowledgeBase& kb);
 // The name a fact goes by in the sources ("appendix_pain", "fever").
 using FactName = std::function<std::string(int fact)>;
 
+// Told of every case once it is played (to keep its session record).
+using CasePlayed = std::function<void(const Case& c, const CaseResult& r)>;
+
 // Plays every case, prints one line for each that fails and a table by
 // complaint; returns how many failed.
 int PlayCaseBook(std::ostream& out, const std::vector<Case>& cases,
-                 const interrogation::KnowledgeBase& kb, const FactName& name);
+                 const interrogation::KnowledgeBase& kb, const FactName& name,
+                 const CasePlayed& played = {});
 
 }  // namespace vx::tools

@@ -9,7 +9,9 @@
 //   vxknow dot    <data-dir> <complaint>      one tree as a Graphviz drawing
 //   vxknow pairs  <knowledge-dir>             suggest the pair table
 //   vxknow replay <record-file> <data-dir>    recorded sessions against new knowledge
-//   vxknow cases  <knowledge-dir>             play the case book (cases/*.cases)
+//   vxknow cases  <knowledge-dir> [--record <file>]
+//                                             play the case book (cases/*.cases),
+//                                             appending each walk as a session record
 #include <algorithm>
 #include <filesystem>
 #include <iomanip>
@@ -24,6 +26,7 @@
 #include "interrogation/pair_table.h"
 #include "vxknow/budget.h"
 #include "vxknow/case_book.h"
+#include "vxknow/case_record.h"
 #include "vxknow/compiler.h"
 #include "vxknow/data_files.h"
 #include "vxknow/pair_tuning.h"
@@ -48,7 +51,7 @@ constexpr const char* kUsage =
     "       vxknow dot <data-dir> <complaint index or name>\n"
     "       vxknow pairs <knowledge-dir>\n"
     "       vxknow replay <record-file> <data-dir>\n"
-    "       vxknow cases <knowledge-dir>\n";
+    "       vxknow cases <knowledge-dir> [--record <file>]\n";
 
 int Finish(const Diagnostics& diags) {
   Print(std::cerr, diags);
@@ -124,9 +127,10 @@ int Compile(const std::string& dir, const std::string* out_dir) {
 }
 
 // The sources compiled in memory and every case of DIR/cases/*.cases
-// played through the walk. Exit status 1 when a file or a case has a fault
-// or a case fails, else 0.
-int Cases(const std::string& dir) {
+// played through the walk, each walk appended to `record` (if given) as a
+// session record. Exit status 1 when a file or a case has a fault or a case
+// fails, 2 when the record cannot be written, else 0.
+int Cases(const std::string& dir, const std::string* record) try {
   Diagnostics diags;
   const Sources src = ParseSources(ReadSourceSet(dir, diags), diags);
   const auto files = Compile(src, diags, in::BuiltInPairTable());
@@ -156,9 +160,25 @@ int Cases(const std::string& dir) {
     }
     return BuiltInFactName(fact);
   };
-  const int failed = PlayCaseBook(std::cout, cases, Loaded(*files), name);
-  std::cout << "vxknow: " << book << ": " << cases.size() << " cases played, " << failed << " failed\n";
+  const in::KnowledgeBase kb = Loaded(*files);
+  std::optional<CaseRecorder> kept;
+  if (record)
+    kept.emplace(*record, kb,
+                 in::KnowledgeEditionOf({files->hw_tbl, files->q_dat, files->a_dat, files->m_dat}));
+  const int failed =
+      PlayCaseBook(std::cout, cases, kb, name, [&](const Case& c, const CaseResult& r) {
+        if (kept) (*kept)(c, r);
+      });
+  if (kept) kept->Finish();
+  std::cout << "vxknow: " << book << ": " << cases.size() << " cases played, " << failed
+            << " failed"
+            << (kept ? ", " + std::to_string(kept->written()) + " sessions recorded in " + *record
+                     : "")
+            << "\n";
   return Finish(diags) == 0 && failed == 0 ? 0 : 1;
+} catch (const std::runtime_error& e) {
+  std::cerr << "vxknow: " << e.what() << '\n';
+  return 2;
 }
 
 // Loads a data directory and makes sure its node table can be walked.
@@ -239,7 +259,8 @@ int main(int argc, char** argv) {
   if (command == "check-data" && want(1)) return CheckData(args[1]);
   if (command == "pairs" && want(1)) return Pairs(args[1]);
   if (command == "replay" && want(2)) return Replay(args[1], args[2]);
-  if (command == "cases" && want(1)) return Cases(args[1]);
+  if (command == "cases" && want(1)) return Cases(args[1], nullptr);
+  if (command == "cases" && want(3) && args[2] == "--record") return Cases(args[1], &args[3]);
   if ((command == "show" && want(1)) || (command == "paths" && want(1)) ||
       (command == "dot" && want(2))) {
     in::KnowledgeBase kb;

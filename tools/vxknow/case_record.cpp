@@ -1,0 +1,105 @@
+#include "vxknow/case_record.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "interrogation/facts.h"
+#include "interrogation/session_keeping.h"
+
+namespace vx::tools {
+
+namespace {
+
+namespace in = vx::interrogation;
+
+[[noreturn]] void Fail(const std::string& path, const std::string& what) {
+  throw std::runtime_error(path + ": " + what);
+}
+
+// Whole inches and pounds that the edition's weight table classes as the
+// case's weight: the middle height of the table, and the middle of its
+// normal range, or 20 pounds beyond the range's end.
+void HeightAndWeight(const in::KnowledgeBase& kb, const Case& c, profile::SubjectProfile& s) {
+  const int sex = static_cast<int>(s.Sex);
+  std::vector<int> heights, normal;
+  for (int h = 1; h <= 120; ++h) {
+    if (in::WeightClass(kb, sex, h, 1) != 0) heights.push_back(h);
+  }
+  if (heights.empty()) return;
+  s.HeightInches = heights[heights.size() / 2];
+  for (int w = 1; w <= 1000; ++w) {
+    if (in::WeightClass(kb, sex, s.HeightInches, w) == 1) normal.push_back(w);
+  }
+  if (normal.empty()) return;
+  s.WeightPounds = c.weight_class == 2    ? normal.back() + 20
+                   : c.weight_class == -1 ? std::max(1, normal.front() - 20)
+                                          : normal[normal.size() / 2];
+}
+
+}  // namespace
+
+record::SessionRecord CaseSession(in::KnowledgeState& ks, const Case& c, const CaseResult& r) {
+  profile::ProfileState ps;
+  profile::SubjectProfile& s = ps.SubjectProfile;
+  s.Sex = c.male ? profile::Sex::Male : profile::Sex::Female;
+  s.BirthYear = kCaseSessionYear - c.age;
+  s.Age = in::FactAge(c.age);
+  HeightAndWeight(ks.Knowledge, c, s);
+  // The checklists as the operator left them: the complaint's own ticks
+  // are on the symptom list.
+  s.HistoryFlags = c.history_bits;
+  s.SymptomFlags =
+      static_cast<std::uint32_t>(ks.Knowledge.ComplaintSymptoms[c.complaint]) | c.symptom_bits;
+  ps.ProfileInMemory = true;
+  ps.CurrentUnits = profile::UnitSystem::English;
+  ks.AnswerTable = r.facts;
+  record::SessionRecord session = in::DescribeSession(ks, ps, {c.complaint, true, true, &r.walk});
+  session.date = kCaseSessionDate;
+  session.subject.name = c.title;
+  return session;
+}
+
+CaseRecorder::CaseRecorder(const std::string& path, const in::KnowledgeBase& kb,
+                           std::string edition)
+    : path_(path) {
+  // Not blocking, so that a FIFO named as the file cannot hang the run
+  // before it is refused.
+  fd_.reset(open(path.c_str(),
+                 O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
+                 0600));
+  // ENXIO: a FIFO no one reads.
+  if (fd_.get() < 0 && errno == ENXIO) Fail(path, "is not a regular file");
+  if (fd_.get() < 0)
+    Fail(path, errno == ELOOP ? "is a symbolic link: not followed" : std::strerror(errno));
+  struct stat st {};
+  if (fstat(fd_.get(), &st) != 0) Fail(path, std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) Fail(path, "is not a regular file");
+  ks_.Knowledge = kb;
+  ks_.KnowledgeEdition = std::move(edition);
+}
+
+void CaseRecorder::operator()(const Case& c, const CaseResult& r) {
+  if (r.walk.end != in::WalkEnd::Leaf) return;
+  const std::string line = record::ToJsonLine(CaseSession(ks_, c, r));
+  for (std::size_t done = 0; done < line.size();) {
+    const ssize_t n = write(fd_.get(), line.data() + done, line.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) Fail(path_, n < 0 ? std::strerror(errno) : "nothing written");
+    done += static_cast<std::size_t>(n);
+  }
+  ++written_;
+}
+
+void CaseRecorder::Finish() {
+  if (fsync(fd_.get()) != 0) Fail(path_, std::strerror(errno));
+  if (close(fd_.release()) != 0 && errno != EINTR) Fail(path_, std::strerror(errno));
+}
+
+}  // namespace vx::tools
