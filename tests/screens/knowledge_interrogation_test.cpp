@@ -138,11 +138,11 @@ const std::vector<Case> kCases = {
     {"after a cold", "Hoarseness", Woman(30),
      {"had a cold lately"}, "laryngitis", kSelfCare},
     {"sudden hoarse voice, choking on drinks", "Hoarseness", Man(61),
-     {"within minutes", "trouble swallowing"}, "stroke", kEmergency},
+     {"within minutes", "on swallowing"}, "stroke", kEmergency},
     // Sore throat
     {"runny nose", "Sore throat", With(Man(30), "q"), {}, "cold virus", kSelfCare},
     {"on carbimazole, sore throat and fever", "Sore throat", With(Woman(45), "a"),
-     {"weak immunity"}, "sepsis", kEmergency},
+     {"Weak immunity"}, "sepsis", kEmergency},
 };
 
 const in::KnowledgeBase& Knowledge() {
