@@ -102,7 +102,7 @@ const std::vector<Case> kCases = {
      {}, "constipation", kSelfCare},
     // Anxiety
     {"chest tightness", "Anxiety", Man(52),
-     {"tightness in the chest"}, "heart attack", kEmergency},
+     {"Chest pain or tightness"}, "heart attack", kEmergency},
     {"lots of coffee", "Anxiety", With(Man(28), "", "e"), {}, "caffeine", kSelfCare},
     // Depression
     {"low after a recent birth", "Depression", With(Woman(31), "", "j"),
