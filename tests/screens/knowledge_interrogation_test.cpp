@@ -108,7 +108,7 @@ const std::vector<Case> kCases = {
     {"low after a recent birth", "Depression", With(Woman(31), "", "j"),
      {"for over 2 weeks"}, "postnatal depression", kSoon},
     {"hears voices ten days after a birth", "Depression", With(Woman(29), "", "j"),
-     {"see or hear things"}, "postpartum psychosis", kEmergency},
+     {"Sees or hears things"}, "postpartum psychosis", kEmergency},
     // Difficulty in sleeping
     {"hot flushes", "Difficulty in sleeping", Woman(51),
      {"hot flushes"}, "menopause", kSelfCare},
