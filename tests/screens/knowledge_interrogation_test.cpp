@@ -102,13 +102,13 @@ const std::vector<Case> kCases = {
      {}, "constipation", kSelfCare},
     // Anxiety
     {"chest tightness", "Anxiety", Man(52),
-     {"tightness in the chest"}, "heart attack", kEmergency},
+     {"Chest pain or tightness"}, "heart attack", kEmergency},
     {"lots of coffee", "Anxiety", With(Man(28), "", "e"), {}, "caffeine", kSelfCare},
     // Depression
     {"low after a recent birth", "Depression", With(Woman(31), "", "j"),
-     {"more than 2 weeks"}, "postnatal depression", kSoon},
+     {"for over 2 weeks"}, "postnatal depression", kSoon},
     {"hears voices ten days after a birth", "Depression", With(Woman(29), "", "j"),
-     {"hear voices"}, "postpartum psychosis", kEmergency},
+     {"Sees or hears things"}, "postpartum psychosis", kEmergency},
     // Difficulty in sleeping
     {"hot flushes", "Difficulty in sleeping", Woman(51),
      {"hot flushes"}, "menopause", kSelfCare},
@@ -123,8 +123,10 @@ const std::vector<Case> kCases = {
      {"small blisters"}, "chickenpox", kSelfCare},
     {"measles", "Rash with fever", With(Man(4), "dq"), {"red, watery eyes"}, "measles", kUrgent},
     // General fatigue and malaise
-    {"height outside the table: overweight asked", "General fatigue and malaise",
-     Measuring(Man(48), 80, 290), {"overweight for", "snore loudly"}, "sleep apnoea", kSoon},
+    // Edition 3 asks every tired subject about snoring, so no tree asks the
+    // weight question; a height outside the table changes nothing here.
+    {"height outside the table: snoring asked", "General fatigue and malaise",
+     Measuring(Man(48), 80, 290), {"snore loudly"}, "sleep apnoea", kSoon},
     {"breathless lying flat after a viral illness", "General fatigue and malaise",
      With(Man(40), "", "g"), {"wake up breathless"}, "heart failure", kUrgent},
     // Loss of weight/unexplained
@@ -136,11 +138,11 @@ const std::vector<Case> kCases = {
     {"after a cold", "Hoarseness", Woman(30),
      {"had a cold lately"}, "laryngitis", kSelfCare},
     {"sudden hoarse voice, choking on drinks", "Hoarseness", Man(61),
-     {"start suddenly", "trouble swallowing"}, "stroke", kEmergency},
+     {"within minutes", "on swallowing"}, "stroke", kEmergency},
     // Sore throat
     {"runny nose", "Sore throat", With(Man(30), "q"), {}, "cold virus", kSelfCare},
     {"on carbimazole, sore throat and fever", "Sore throat", With(Woman(45), "a"),
-     {"carbimazole"}, "sepsis", kEmergency},
+     {"Weak immunity"}, "sepsis", kEmergency},
 };
 
 const in::KnowledgeBase& Knowledge() {
