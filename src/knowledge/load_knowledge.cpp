@@ -92,9 +92,9 @@ double FieldValue(std::string_view s) {
     if (exponent < s.size() && (s[exponent] == '+' || s[exponent] == '-')) ++exponent;
     if (const std::size_t last = digits_from(exponent); last > exponent) end = last;
   }
-  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+  static const locale_t kCLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
   const std::string prefix(s.substr(i, end - i));
-  const double v = strtod_l(prefix.c_str(), nullptr, c_locale);
+  const double v = strtod_l(prefix.c_str(), nullptr, kCLocale);
   return negative ? -v : v;
 }
 

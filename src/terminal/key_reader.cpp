@@ -23,8 +23,8 @@ void KeyReader::ReadInput() {
     throw TerminalGone(std::string("terminal input failed: ") + std::strerror(errno));
   }
   last_byte_ = Clock::now();
-  for (auto& k : decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)))) {
-    keys_.push_back(std::move(k));
+  for (const Key k : decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)))) {
+    keys_.push_back(k);
   }
 }
 
@@ -54,7 +54,7 @@ std::optional<Key> KeyReader::Next(std::optional<std::chrono::milliseconds> time
   const auto deadline = timeout ? std::optional(Clock::now() + *timeout) : std::nullopt;
   for (;;) {
     if (!keys_.empty()) {
-      Key k = std::move(keys_.front());
+      const Key k = keys_.front();
       keys_.pop_front();
       return k;
     }
@@ -89,7 +89,7 @@ std::optional<Key> KeyReader::Next(std::optional<std::chrono::milliseconds> time
     }
     const auto after = Clock::now();
     if (decoder_.Pending() && after >= last_byte_ + quiet_) {
-      for (auto& k : decoder_.Flush()) keys_.push_back(std::move(k));
+      for (const Key k : decoder_.Flush()) keys_.push_back(k);
     }
     if (keys_.empty() && deadline && after >= *deadline) return std::nullopt;
   }

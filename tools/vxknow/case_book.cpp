@@ -13,6 +13,7 @@
 #include "knowledge/facts.h"
 #include "knowledge/plain_text.h"
 #include "knowledge/fact_names.h"
+#include "os/error_output.h"
 
 namespace vx::tools {
 
@@ -269,9 +270,12 @@ int PlayCaseBook(std::ostream& out, const std::vector<Case>& cases, const in::Kn
     for (Urgency u : c.urgency) accepted += std::string(accepted.empty() ? "" : " ").append(UrgencyName(u));
     std::string yes;
     for (int f : r.yes_on_the_way) yes += (yes.empty() ? "" : ", ") + name(f);
-    out << c.file << ':' << c.line << ": " << c.title << ": reached " << r.text
-        << " [expected /" << c.expect << "/ at " << accepted << "; answered yes: "
-        << (yes.empty() ? "nothing" : yes) << "]\n";
+    // Titles, patterns and texts come from the sources: no control in
+    // them reaches the terminal.
+    out << os::ShowControlBytes(c.file + ':' + std::to_string(c.line) + ": " + c.title + ": reached " +
+                                r.text + " [expected /" + c.expect + "/ at " + accepted +
+                                "; answered yes: " + (yes.empty() ? "nothing" : yes) + "]")
+        << '\n';
   }
   std::size_t width = 10;
   for (const auto& n : in::kComplaintNames) width = std::max(width, n.size());
