@@ -59,6 +59,7 @@ build: deps
 	@cmake --build --preset dev -j $(JOBS)
 
 test: deps
+	scripts/format-check.sh
 	cmake --preset dev -DVX_WERROR=$(WERROR)
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev

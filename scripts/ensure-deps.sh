@@ -23,6 +23,7 @@ test_packages=(
   libvterm-dev                    # end-to-end tests read the screen back
   clang libclang-rt-14-dev        # the fuzzers
   clang-tidy                      # make lint
+  clang-format                    # the layout check of make test
   file man-db lintian            # the package: its test, its man page, its lint
   cups cups-client printer-driver-cups-pdf poppler-utils  # printing on a real spooler
   dialog                          # the whole-program benchmark's yardstick
