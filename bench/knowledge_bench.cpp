@@ -7,6 +7,9 @@
 #include "knowledge/load_knowledge.h"
 #include "interrogation/walk_screen.h"
 #include "knowledge/text_expansion.h"
+#include "knowledge/facts.h"
+#include "knowledge/walk.h"
+#include "knowledge/built_in_lists.h"
 #include "shell/program.h"
 #include "support/fake_system.h"
 #include "terminal/console.h"
@@ -79,5 +82,27 @@ void BM_ShowText(benchmark::State& state) {
   for (auto _ : state) interrogation::ShowText(f.program.screen, f.program.knowledge.Knowledge, line);
 }
 BENCHMARK(BM_ShowText);
+
+// The walk alone: from every complaint's start line of the set to a leaf,
+// each question answered by the parity of its fact (yes for odd).
+void BM_Walk(benchmark::State& state) {
+  if (chdir(kStartup.c_str()) != 0) {
+    state.SkipWithError("no fixture directory");
+    return;
+  }
+  Fixture f;
+  knowledge::LoadKnowledgeBase(f.program.knowledge.Knowledge);
+  const auto& kb = f.program.knowledge.Knowledge;
+  const auto by_parity = [](int fact) { return fact % 2 != 0 ? knowledge::kYes : knowledge::kNo; };
+  for (auto _ : state) {
+    for (int c = 0; c < knowledge::kComplaints; ++c) {
+      std::array<int, 190> answers{};
+      const auto r = knowledge::Walk(kb, answers, kb.ComplaintStart[c], by_parity);
+      benchmark::DoNotOptimize(r.line);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * knowledge::kComplaints);
+}
+BENCHMARK(BM_Walk);
 
 }  // namespace
