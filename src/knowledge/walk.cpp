@@ -1,9 +1,12 @@
 #include "knowledge/walk.h"
 
 #include <bitset>
+#include <string>
+#include <utility>
 
 #include "knowledge/facts.h"
 #include "knowledge/knowledge_base.h"
+#include "knowledge/plain_text.h"
 
 namespace vx::knowledge {
 
@@ -51,7 +54,10 @@ WalkResult Walk(const KnowledgeBase& kb, std::array<int, 190>& answers, int star
       const int given = answer_fact(f);
       if (given != kYes && given != kNo) return end(WalkEnd::Cancelled, line);
       answer = given;
-      r.asked.push_back({f, given == kYes});
+      // Only facts past 109 have a question line; a built-in fact left
+      // unknown (a caller that set none before the walk) has no text.
+      std::string text = f > kQuestionFactBase ? QuestionText(kb, f) : std::string();
+      r.asked.push_back({f, given == kYes, std::move(text)});
     }
     const int next = node.next(answer == kYes);
     // A next field out of range is reported at the node that holds it.
