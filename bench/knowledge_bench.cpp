@@ -30,6 +30,17 @@ struct Fixture {
   Program program{console, keyboard, system};
 };
 
+// Loads the full-size set from the fixture directory into `f`; false,
+// with the benchmark skipped, when the directory is missing.
+bool LoadFullSet(benchmark::State& state, Fixture& f) {
+  if (chdir(kStartup.c_str()) != 0) {
+    state.SkipWithError("no fixture directory");
+    return false;
+  }
+  knowledge::LoadKnowledgeBase(f.program.knowledge.Knowledge);
+  return true;
+}
+
 // From the files on disk, as start-up does it: open, read, check.
 void BM_LoadKnowledgeBase(benchmark::State& state) {
   if (chdir(kStartup.c_str()) != 0) {
@@ -47,12 +58,8 @@ BENCHMARK(BM_LoadKnowledgeBase)->Unit(benchmark::kMicrosecond);
 // Every question and diagnosis line of the set, expanded; bytes counted
 // are the plain text produced.
 void BM_ExpandText(benchmark::State& state) {
-  if (chdir(kStartup.c_str()) != 0) {
-    state.SkipWithError("no fixture directory");
-    return;
-  }
   Fixture f;
-  knowledge::LoadKnowledgeBase(f.program.knowledge.Knowledge);
+  if (!LoadFullSet(state, f)) return;
   const auto& kb = f.program.knowledge.Knowledge;
   std::size_t bytes = 0;
   for (auto _ : state) {
@@ -86,12 +93,8 @@ BENCHMARK(BM_ShowText);
 // The walk alone: from every complaint's start line of the set to a leaf,
 // each question answered by the parity of its fact (yes for odd).
 void BM_Walk(benchmark::State& state) {
-  if (chdir(kStartup.c_str()) != 0) {
-    state.SkipWithError("no fixture directory");
-    return;
-  }
   Fixture f;
-  knowledge::LoadKnowledgeBase(f.program.knowledge.Knowledge);
+  if (!LoadFullSet(state, f)) return;
   const auto& kb = f.program.knowledge.Knowledge;
   const auto by_parity = [](int fact) { return fact % 2 != 0 ? knowledge::kYes : knowledge::kNo; };
   for (auto _ : state) {
