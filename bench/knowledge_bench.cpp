@@ -7,6 +7,9 @@
 #include "knowledge/load_knowledge.h"
 #include "interrogation/walk_screen.h"
 #include "knowledge/text_expansion.h"
+#include "knowledge/facts.h"
+#include "knowledge/walk.h"
+#include "knowledge/built_in_lists.h"
 #include "shell/program.h"
 #include "support/fake_system.h"
 #include "terminal/console.h"
@@ -27,6 +30,17 @@ struct Fixture {
   Program program{console, keyboard, system};
 };
 
+// Loads the full-size set from the fixture directory into `f`; false,
+// with the benchmark skipped, when the directory is missing.
+bool LoadFullSet(benchmark::State& state, Fixture& f) {
+  if (chdir(kStartup.c_str()) != 0) {
+    state.SkipWithError("no fixture directory");
+    return false;
+  }
+  knowledge::LoadKnowledgeBase(f.program.knowledge.Knowledge);
+  return true;
+}
+
 // From the files on disk, as start-up does it: open, read, check.
 void BM_LoadKnowledgeBase(benchmark::State& state) {
   if (chdir(kStartup.c_str()) != 0) {
@@ -44,12 +58,8 @@ BENCHMARK(BM_LoadKnowledgeBase)->Unit(benchmark::kMicrosecond);
 // Every question and diagnosis line of the set, expanded; bytes counted
 // are the plain text produced.
 void BM_ExpandText(benchmark::State& state) {
-  if (chdir(kStartup.c_str()) != 0) {
-    state.SkipWithError("no fixture directory");
-    return;
-  }
   Fixture f;
-  knowledge::LoadKnowledgeBase(f.program.knowledge.Knowledge);
+  if (!LoadFullSet(state, f)) return;
   const auto& kb = f.program.knowledge.Knowledge;
   std::size_t bytes = 0;
   for (auto _ : state) {
@@ -79,5 +89,23 @@ void BM_ShowText(benchmark::State& state) {
   for (auto _ : state) interrogation::ShowText(f.program.screen, f.program.knowledge.Knowledge, line);
 }
 BENCHMARK(BM_ShowText);
+
+// The walk alone: from every complaint's start line of the set to a leaf,
+// each question answered by the parity of its fact (yes for odd).
+void BM_Walk(benchmark::State& state) {
+  Fixture f;
+  if (!LoadFullSet(state, f)) return;
+  const auto& kb = f.program.knowledge.Knowledge;
+  const auto by_parity = [](int fact) { return fact % 2 != 0 ? knowledge::kYes : knowledge::kNo; };
+  for (auto _ : state) {
+    for (int c = 0; c < knowledge::kComplaints; ++c) {
+      std::array<int, 190> answers{};
+      const auto r = knowledge::Walk(kb, answers, kb.ComplaintStart[c], by_parity);
+      benchmark::DoNotOptimize(r.line);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * knowledge::kComplaints);
+}
+BENCHMARK(BM_Walk);
 
 }  // namespace

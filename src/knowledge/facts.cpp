@@ -48,11 +48,15 @@ void SetSymptomFacts(Answers& a, std::uint32_t symptom_flags) {
 }
 
 Answers FactsBeforeTheWalk(const KnowledgeBase& kb, const SubjectFacts& subject) {
+  return FactsBeforeTheWalk(subject, WeightClass(kb, static_cast<int>(subject.sex),
+                                                 subject.height_inches, subject.weight_pounds));
+}
+
+Answers FactsBeforeTheWalk(const SubjectFacts& subject, int weight_class) {
   Answers a{};
   SetAgeAndSexFacts(a, subject.age, subject.sex);
   SetHistoryFacts(a, subject.history_flags);
-  SetWeightFacts(a, WeightClass(kb, static_cast<int>(subject.sex), subject.height_inches,
-                                subject.weight_pounds));
+  SetWeightFacts(a, weight_class);
   SetSymptomFacts(a, subject.symptom_flags);
   return a;
 }

@@ -82,5 +82,8 @@ struct SubjectFacts {
 // symptoms. The interrogation and a recorded session played again both
 // start their walk from this.
 Answers FactsBeforeTheWalk(const KnowledgeBase& kb, const SubjectFacts& subject);
+// The same with the weight class given as it is (a case of the case book
+// names one); the height and weight are not read.
+Answers FactsBeforeTheWalk(const SubjectFacts& subject, int weight_class);
 
 }  // namespace vx::knowledge

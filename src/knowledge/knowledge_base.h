@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "knowledge/node_line.h"
+
 namespace vx::knowledge {
 
 // Lines of the data files; entry 0 of each table stays empty.
@@ -30,7 +32,7 @@ struct KnowledgeBase {
   int HeightWeightTable[2][2][15] = {};
   std::array<std::string, kQuestionCount + 1> QuestionLines{};
   std::array<std::string, kDiagnosisCount + 1> DiagnosisLines{};
-  std::array<std::string, kNodeCount + 1> NodeLines{};
+  std::array<NodeLine, kNodeCount + 1> NodeLines{};
 };
 
 // The value of a hexadecimal field of M.DAT ("000"-"FFF"): each character

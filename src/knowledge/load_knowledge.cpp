@@ -30,14 +30,15 @@ std::string LineDetail(int line) { return "line " + std::to_string(line); }
 
 // Reads lines 1..count into table[1..count]. Coded text may not hold the
 // byte 255, which stands for no pair.
-template <std::size_t N>
-void ReadLines(std::array<std::string, N>& table, int count, os::TextFile& f,
+template <typename Line, std::size_t N>
+void ReadLines(std::array<Line, N>& table, int count, os::TextFile& f,
                bool coded_text) {
   for (int n = 1; n <= count; ++n) {
-    table[n] = f.ReadLine();
-    if (coded_text && table[n].find('\xFF') != std::string::npos) {
+    std::string line = f.ReadLine();
+    if (coded_text && line.find('\xFF') != std::string::npos) {
       DataFault(f.name(), f.line(), "Byte 255 in coded text");
     }
+    table[n] = std::move(line);
   }
 }
 

@@ -2,9 +2,11 @@
 
 #include <bitset>
 #include <string>
+#include <utility>
 
 #include "knowledge/facts.h"
 #include "knowledge/knowledge_base.h"
+#include "knowledge/plain_text.h"
 
 namespace vx::knowledge {
 
@@ -14,10 +16,10 @@ bool IsNodeLine(int line) { return line >= 1 && line <= kNodeCount; }
 
 }  // namespace
 
-int FactOf(const KnowledgeBase& kb, int line) { return HexValue(FactField(kb.NodeLines[line])); }
+int FactOf(const KnowledgeBase& kb, int line) { return kb.NodeLines[line].fact(); }
 
 int DiagnosisOf(const KnowledgeBase& kb, int leaf_line) {
-  return HexValue(NoField(kb.NodeLines[leaf_line]));
+  return kb.NodeLines[leaf_line].diagnosis();
 }
 
 WalkResult Walk(const KnowledgeBase& kb, std::array<int, 190>& answers, int start,
@@ -37,13 +39,13 @@ WalkResult Walk(const KnowledgeBase& kb, std::array<int, 190>& answers, int star
     if (visited.test(line)) return end(WalkEnd::Loop, line);
     visited.set(line);
 
-    const std::string& node = kb.NodeLines[line];
-    if (IsLeaf(node)) {
-      const int diagnosis = DiagnosisOf(kb, line);
+    const NodeLine& node = kb.NodeLines[line];
+    if (node.leaf()) {
+      const int diagnosis = node.diagnosis();
       if (diagnosis < 1 || diagnosis > kDiagnosisCount) return end(WalkEnd::BadNode, line);
       return end(WalkEnd::Leaf, line);
     }
-    const int f = FactOf(kb, line);
+    const int f = node.fact();
     if (f < 1 || f > kLastFact) return end(WalkEnd::BadNode, line);
 
     int& answer = answers[f];
@@ -52,9 +54,12 @@ WalkResult Walk(const KnowledgeBase& kb, std::array<int, 190>& answers, int star
       const int given = answer_fact(f);
       if (given != kYes && given != kNo) return end(WalkEnd::Cancelled, line);
       answer = given;
-      r.asked.push_back({f, given == kYes});
+      // Only facts past 109 have a question line; a built-in fact left
+      // unknown (a caller that set none before the walk) has no text.
+      std::string text = f > kQuestionFactBase ? QuestionText(kb, f) : std::string();
+      r.asked.push_back({f, given == kYes, std::move(text)});
     }
-    const int next = HexValue(answer == kYes ? YesField(node) : NoField(node));
+    const int next = node.next(answer == kYes);
     // A next field out of range is reported at the node that holds it.
     if (!IsNodeLine(next)) return end(WalkEnd::BadNode, line);
     line = next;

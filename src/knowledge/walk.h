@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "knowledge/knowledge_base.h"
@@ -19,10 +20,13 @@ enum class WalkEnd {
   BadNode,    // `line` names a fact, a next line or a diagnosis out of range
 };
 
-// A question put to the answerer and the answer it got.
+// A question put to the answerer, the answer it got and the question's
+// plain text as it was shown, so that what is kept of a walk need not
+// expand it again.
 struct AskedFact {
   int fact;
   bool yes;
+  std::string text;
 };
 
 struct WalkResult {

@@ -79,7 +79,7 @@ SessionRecord DescribeSession(const knowledge::KnowledgeBase& kb, const SessionT
                       Trimmed(knowledge::FeverThresholdText(s.units)));
   if (!s.walk) return r;
   for (const knowledge::AskedFact& a : s.walk->asked) {
-    r.questions.push_back({a.fact, knowledge::QuestionText(kb, a.fact), a.yes});
+    r.questions.push_back({a.fact, a.text, a.yes});
   }
   if (s.walk->end == knowledge::WalkEnd::Cancelled) {
     const int f = knowledge::FactOf(kb, s.walk->line);

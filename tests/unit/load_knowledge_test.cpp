@@ -112,8 +112,8 @@ TEST(LoadKnowledge, StartUpFillsEveryTable) {
             "Has the subject a fine red rash that feels like sandpaper?");
   EXPECT_EQ(ExpandText(h.program.knowledge.Knowledge.PairTable, kb.DiagnosisLines[75]),
             "A viral sore throat. Rest and drink warm fluids; it usually clears in a week.");
-  EXPECT_EQ(kb.NodeLines[94].size(), 9u);
-  EXPECT_TRUE(kb.QuestionLines[0].empty() && kb.DiagnosisLines[0].empty() && kb.NodeLines[0].empty());
+  EXPECT_EQ(kb.NodeLines[94].text().size(), 9u);
+  EXPECT_TRUE(kb.QuestionLines[0].empty() && kb.DiagnosisLines[0].empty() && kb.NodeLines[0].text().empty());
 }
 
 TEST(LoadKnowledge, LinesAndFieldsBeyondTheCountsAreIgnored) {

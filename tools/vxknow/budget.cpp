@@ -33,15 +33,15 @@ void Reach(const in::KnowledgeBase& kb, int start, Reached& r) {
     todo.pop_back();
     if (!InRange(line, in::kNodeCount) || r.lines[line]) continue;
     r.lines[line] = true;
-    const std::string& node = kb.NodeLines[line];
-    const int no = in::HexValue(in::NoField(node));
-    if (in::IsLeaf(node)) {
+    const in::NodeLine& node = kb.NodeLines[line];
+    const int no = node.no();
+    if (node.leaf()) {
       if (InRange(no, in::kDiagnosisCount)) r.diagnoses[no] = true;
       continue;
     }
-    const int fact = in::HexValue(in::FactField(node));
+    const int fact = node.fact();
     if (fact > in::kQuestionFactBase && fact <= in::kLastFact) r.questions[fact] = true;
-    todo.push_back(in::HexValue(in::YesField(node)));
+    todo.push_back(node.yes());
     todo.push_back(no);
   }
 }

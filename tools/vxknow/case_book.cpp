@@ -223,11 +223,13 @@ std::vector<Case> ParseCases(const SourceFile& file, const FactNames& questions,
 }
 
 CaseResult PlayCase(const Case& c, const in::KnowledgeBase& kb) {
-  in::Answers facts{};
-  in::SetAgeAndSexFacts(facts, in::FactAge(c.age), c.male ? in::Sex::Male : in::Sex::Female);
-  in::SetHistoryFacts(facts, c.history_bits);
-  in::SetWeightFacts(facts, c.weight_class);
-  in::SetSymptomFacts(facts, static_cast<std::uint32_t>(kb.ComplaintSymptoms[c.complaint]) | c.symptom_bits);
+  in::SubjectFacts subject;
+  subject.age = in::FactAge(c.age);
+  subject.sex = c.male ? in::Sex::Male : in::Sex::Female;
+  subject.history_flags = c.history_bits;
+  subject.symptom_flags =
+      static_cast<std::uint32_t>(kb.ComplaintSymptoms[c.complaint]) | c.symptom_bits;
+  in::Answers facts = in::FactsBeforeTheWalk(subject, c.weight_class);
 
   CaseResult r;
   const auto answer = [&](int fact) {

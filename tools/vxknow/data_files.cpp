@@ -75,24 +75,24 @@ void CheckDataFiles(const std::string& dir, const in::KnowledgeBase& kb, Diagnos
     todo.pop_back();
     if (reached[l]) continue;
     reached[l] = true;
-    const std::string& s = kb.NodeLines[l];
-    if (in::IsLeaf(s)) {
-      diagnosed[in::HexValue(in::NoField(s))] = true;
+    const in::NodeLine& node = kb.NodeLines[l];
+    if (node.leaf()) {
+      diagnosed[node.diagnosis()] = true;
       continue;
     }
-    asked[in::HexValue(in::FactField(s))] = true;
-    todo.push_back(in::HexValue(in::YesField(s)));
-    todo.push_back(in::HexValue(in::NoField(s)));
+    asked[node.fact()] = true;
+    todo.push_back(node.yes());
+    todo.push_back(node.no());
   }
   for (int l = 1; l <= in::kNodeCount; ++l) {
     if (reached[l]) continue;
-    if (!in::IsLeaf(kb.NodeLines[l])) {
+    if (!kb.NodeLines[l].leaf()) {
       diags.Error(m_dat, l, "node not reachable from any complaint's start");
       continue;
     }
     // A run of unreachable leaves is a tree's padding: one note for it.
     int last = l;
-    while (last < in::kNodeCount && !reached[last + 1] && in::IsLeaf(kb.NodeLines[last + 1])) ++last;
+    while (last < in::kNodeCount && !reached[last + 1] && kb.NodeLines[last + 1].leaf()) ++last;
     diags.Note(m_dat, l, last == l ? "unreachable leaf (padding)"
                                    : "lines " + std::to_string(l) + "-" + std::to_string(last) +
                                          " are unreachable leaves (padding)");

@@ -14,17 +14,7 @@ namespace in = vx::knowledge;
 
 namespace {
 
-struct Node {
-  bool leaf;
-  int fact, yes, no;  // a leaf's diagnosis is in `no`
-};
-
-Node NodeAt(const in::KnowledgeBase& kb, int line) {
-  const std::string& s = kb.NodeLines[line];
-  if (in::IsLeaf(s)) return {true, 0, 0, in::HexValue(in::NoField(s))};
-  return {false, in::HexValue(in::FactField(s)), in::HexValue(in::YesField(s)),
-          in::HexValue(in::NoField(s))};
-}
+const in::NodeLine& NodeAt(const in::KnowledgeBase& kb, int line) { return kb.NodeLines[line]; }
 
 // What a node asks: the question's text, or the built-in fact's name.
 std::string FactText(const in::KnowledgeBase& kb, int fact) {
@@ -92,23 +82,23 @@ Sharing FindSharing(const in::KnowledgeBase& kb) {
       todo.pop_back();
       if (s.reached_by[l][c]) continue;
       s.reached_by[l][c] = true;
-      const Node n = NodeAt(kb, l);
-      if (n.leaf) continue;
-      todo.push_back(n.yes);
-      todo.push_back(n.no);
+      const in::NodeLine& n = NodeAt(kb, l);
+      if (n.leaf()) continue;
+      todo.push_back(n.yes());
+      todo.push_back(n.no());
     }
   }
   std::vector<std::vector<int>> from(in::kNodeCount + 1);
   for (int l = 1; l <= in::kNodeCount; ++l) {
-    const Node n = NodeAt(kb, l);
-    if (n.leaf || s.Complaints(l) == 0) continue;
-    for (int to : {n.yes, n.no}) {
+    const in::NodeLine& n = NodeAt(kb, l);
+    if (n.leaf() || s.Complaints(l) == 0) continue;
+    for (int to : {n.yes(), n.no()}) {
       if (std::find(from[to].begin(), from[to].end(), l) == from[to].end()) from[to].push_back(l);
     }
   }
   for (int l = 1; l <= in::kNodeCount; ++l) {
     s.parents[l] = static_cast<int>(from[l].size());
-    if (NodeAt(kb, l).leaf || !s.Shared(l)) continue;
+    if (NodeAt(kb, l).leaf() || !s.Shared(l)) continue;
     const bool start = std::find(kb.ComplaintStart.begin(), kb.ComplaintStart.end(), l) != kb.ComplaintStart.end();
     for (int p : from[l]) s.head[l] = s.head[l] || start || s.Complaints(p) < s.Complaints(l);
   }
@@ -134,17 +124,17 @@ void CollectCutPaths(const in::KnowledgeBase& kb, const Sharing& sharing, int li
     found.emplace_back(-line, path);
     return;
   }
-  const Node n = NodeAt(kb, line);
-  if (n.leaf) {
-    found.emplace_back(n.no, path);
+  const in::NodeLine& n = NodeAt(kb, line);
+  if (n.leaf()) {
+    found.emplace_back(n.diagnosis(), path);
     return;
   }
   for (bool yes : {true, false}) {
     bool contradicts = false;
-    for (const auto& s : path) contradicts |= s.fact == n.fact && s.yes != yes;
+    for (const auto& s : path) contradicts |= s.fact == n.fact() && s.yes != yes;
     if (contradicts) continue;
-    path.push_back({line, n.fact, yes});
-    CollectCutPaths(kb, sharing, yes ? n.yes : n.no, from, path, found, limit);
+    path.push_back({line, n.fact(), yes});
+    CollectCutPaths(kb, sharing, yes ? n.yes() : n.no(), from, path, found, limit);
     path.pop_back();
   }
 }
@@ -176,20 +166,20 @@ using Drawn = std::vector<int>;
 
 void Outline(std::ostream& out, const in::KnowledgeBase& kb, const Sharing& sharing, int complaint,
              int line, const std::string& indent, const std::string& label, Drawn& drawn) {
-  const Node n = NodeAt(kb, line);
+  const in::NodeLine& n = NodeAt(kb, line);
   out << indent << label << "[" << line << "] ";
-  if (n.leaf) {
-    out << "=> " << DiagnosisText(kb, n.no) << '\n';
+  if (n.leaf()) {
+    out << "=> " << DiagnosisText(kb, n.diagnosis()) << '\n';
     return;
   }
   if (drawn[line] >= 0) {
-    out << FactText(kb, n.fact);
+    out << FactText(kb, n.fact());
     if (drawn[line] == complaint) out << "  (shown above)\n";
     else out << "  (shared: shown under \"" << kb.ComplaintNames[drawn[line]] << "\")\n";
     return;
   }
   drawn[line] = complaint;
-  out << FactText(kb, n.fact);
+  out << FactText(kb, n.fact());
   const int parents = sharing.parents[line];
   const std::string from = std::to_string(parents) + (parents == 1 ? " line" : " lines");
   if (sharing.head[line]) {
@@ -198,8 +188,8 @@ void Outline(std::ostream& out, const in::KnowledgeBase& kb, const Sharing& shar
     out << "  <- paths join here from " << from;
   }
   out << '\n';
-  Outline(out, kb, sharing, complaint, n.yes, indent + "    ", "yes ", drawn);
-  Outline(out, kb, sharing, complaint, n.no, indent + "    ", "no  ", drawn);
+  Outline(out, kb, sharing, complaint, n.yes(), indent + "    ", "yes ", drawn);
+  Outline(out, kb, sharing, complaint, n.no(), indent + "    ", "no  ", drawn);
 }
 
 }  // namespace
@@ -294,23 +284,23 @@ void PrintDot(std::ostream& out, const in::KnowledgeBase& kb, int c) {
     todo.pop_back();
     if (seen[l]) continue;
     seen[l] = true;
-    const Node n = NodeAt(kb, l);
-    if (n.leaf) {
+    const in::NodeLine& n = NodeAt(kb, l);
+    if (n.leaf()) {
       out << "  n" << l << " [shape=ellipse, style=filled, fillcolor=\"#e8e8e8\", label=\""
-          << DotLabel(DiagnosisText(kb, n.no)) << "\"];\n";
+          << DotLabel(DiagnosisText(kb, n.diagnosis())) << "\"];\n";
       continue;
     }
     // A shared part is shaded; where paths join it, it has a double frame.
-    out << "  n" << l << " [label=\"" << l << ": " << DotLabel(FactText(kb, n.fact)) << "\"";
+    out << "  n" << l << " [label=\"" << l << ": " << DotLabel(FactText(kb, n.fact())) << "\"";
     if (sharing.Shared(l)) out << ", style=filled, fillcolor=\"#dde8f4\"";
     if (sharing.head[l]) {
       out << ", peripheries=2, xlabel=\"joins: " << DotLabel(ComplaintList(kb, sharing, l)) << "\"";
     }
     out << "];\n";
-    out << "  n" << l << " -> n" << n.yes << " [label=\"yes\"];\n";
-    out << "  n" << l << " -> n" << n.no << " [label=\"no\"];\n";
-    todo.push_back(n.no);
-    todo.push_back(n.yes);
+    out << "  n" << l << " -> n" << n.yes() << " [label=\"yes\"];\n";
+    out << "  n" << l << " -> n" << n.no() << " [label=\"no\"];\n";
+    todo.push_back(n.no());
+    todo.push_back(n.yes());
   }
   out << "}\n";
 }

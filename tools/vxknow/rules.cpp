@@ -321,15 +321,15 @@ class Prover {
 
  private:
   void Walk(int line, int depth) {
-    const std::string& node = kb_.NodeLines[line];
-    if (in::IsLeaf(node)) {
+    const in::NodeLine& node = kb_.NodeLines[line];
+    if (node.leaf()) {
       ++paths_;
-      Check(in::HexValue(in::NoField(node)));
+      Check(node.diagnosis());
       return;
     }
     if (depth > in::kNodeCount) return;  // the loader's loop check forbids this
-    const int f = in::HexValue(in::FactField(node));
-    const int yes = in::HexValue(in::YesField(node)), no = in::HexValue(in::NoField(node));
+    const int f = node.fact();
+    const int yes = node.yes(), no = node.no();
     if (answers_[f] != 0) {
       path_steps_.push_back({line, f, answers_[f] > 0});
       Walk(answers_[f] > 0 ? yes : no, depth + 1);
@@ -472,9 +472,9 @@ long ProveRules(const std::vector<Rule>& rules, const in::KnowledgeBase& kb,
   // ends at 49.
   std::set<int> bounds = {0, 14, 50};
   for (int l = 1; l <= in::kNodeCount; ++l) {
-    const std::string& s = kb.NodeLines[l];
-    if (in::IsLeaf(s)) continue;
-    const int f = in::HexValue(in::FactField(s));
+    const in::NodeLine& node = kb.NodeLines[l];
+    if (node.leaf()) continue;
+    const int f = node.fact();
     if (f >= 1 && f <= kOldestAge) bounds.insert(f);
   }
   for (const auto& r : rules) {
