@@ -138,9 +138,13 @@ short CursesPainter::PairFor(const CellStyle& style) {
 void CursesPainter::PutCells(int row, int first, const Cell* cells, int count) {
   // The cells go into the window as one run (no cursor moves, no wrapping
   // to handle); a run of cells in one attribute, the usual case, works
-  // out its style once.
-  std::array<cchar_t, kColumns> wide{};
-  std::array<chtype, kColumns + 1> narrow{};
+  // out its style once: setcchar builds that style's cell once, and each
+  // cell is a copy of it with its own character put in (for one character,
+  // all that setcchar would do differently).
+  std::array<cchar_t, kColumns> wide;
+  std::array<chtype, kColumns + 1> narrow;
+  narrow[static_cast<std::size_t>(count)] = 0;
+  cchar_t styled{};
   int last_attr = -1;
   attr_t attrs = A_NORMAL;
   short pair = 0;
@@ -155,10 +159,16 @@ void CursesPainter::PutCells(int row, int first, const Cell* cells, int count) {
       if (style.reverse) attrs |= A_REVERSE;
       pair = depth_ == ColourDepth::None ? 0 : PairFor(style);
       hidden = style.hidden;
+      if (utf8_) {
+        const wchar_t blank[2] = {L' ', L'\0'};
+        setcchar(&styled, blank, attrs, pair, nullptr);
+      }
     }
     if (utf8_) {
-      const wchar_t text[2] = {hidden ? L' ' : glyphs_[cell.ch], L'\0'};
-      setcchar(&wide[static_cast<std::size_t>(i)], text, attrs, pair, nullptr);
+      const wchar_t glyph = hidden ? L' ' : glyphs_[cell.ch];
+      cchar_t& out = wide[static_cast<std::size_t>(i)];
+      out = glyph == L'\0' ? cchar_t{} : styled;  // setcchar leaves an empty text unstyled
+      out.chars[0] = glyph;
     } else {
       const chtype glyph = hidden ? ' ' : fallback_[cell.ch];
       narrow[static_cast<std::size_t>(i)] = glyph | attrs | COLOR_PAIR(pair);
