@@ -34,8 +34,7 @@ void BM_HelpPageShown(benchmark::State& state) {
     screen::FillBoxChars(p.screen);
     try {
       shell::OpenHelp(p, 11, 1);
-    } catch (const terminal::ScriptExhausted&) {
-    }
+    } catch (const terminal::ScriptExhausted&) {}
     benchmark::DoNotOptimize(console.cells());
   }
   state.SetItemsProcessed(state.iterations() * (kPages + 1));

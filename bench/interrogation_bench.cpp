@@ -63,8 +63,8 @@ void CompleteInterrogation(benchmark::State& state) {
     vx::test::FakeSystem system;
     vx::Program p{console, keyboard, system};
     Prepare(p);
-    terminal.Feed({vx::terminal::CharKey(13), vx::terminal::CharKey(13),
-                   vx::terminal::CharKey(13)});
+    terminal.Feed(
+        {vx::terminal::CharKey(13), vx::terminal::CharKey(13), vx::terminal::CharKey(13)});
     terminal.Type(std::string(kQuestions, 'y'));
     terminal.Type(" ");
     vx::interrogation::Interrogate(p.screen, p.knowledge, p.profile, p.system);
@@ -106,9 +106,8 @@ void BytesPerAnsweredQuestion(benchmark::State& state) {
       const std::string question = vx::e2e::QuestionOnScreen(s);
       const std::size_t start = s.bytes_received();
       s.Send("n");
-      Require(s.WaitUntil([&] {
-                return vx::e2e::AtNewQuestion(s, question) || vx::e2e::AtDiagnosis(s);
-              }),
+      Require(s.WaitUntil(
+                  [&] { return vx::e2e::AtNewQuestion(s, question) || vx::e2e::AtDiagnosis(s); }),
               "the next question");
       s.Settle(std::chrono::milliseconds(50));
       bytes += s.bytes_received() - start;

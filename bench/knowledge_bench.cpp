@@ -4,12 +4,12 @@
 
 #include <unistd.h>
 
-#include "knowledge/load_knowledge.h"
 #include "interrogation/walk_screen.h"
-#include "knowledge/text_expansion.h"
-#include "knowledge/facts.h"
-#include "knowledge/walk.h"
 #include "knowledge/built_in_lists.h"
+#include "knowledge/facts.h"
+#include "knowledge/load_knowledge.h"
+#include "knowledge/text_expansion.h"
+#include "knowledge/walk.h"
 #include "shell/program.h"
 #include "support/fake_system.h"
 #include "terminal/console.h"
@@ -64,18 +64,21 @@ void BM_ExpandText(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     for (int n = 1; n <= knowledge::kQuestionCount; ++n) {
-      const std::string t = knowledge::ExpandText(f.program.knowledge.Knowledge.PairTable, kb.QuestionLines[n]);
+      const std::string t =
+          knowledge::ExpandText(f.program.knowledge.Knowledge.PairTable, kb.QuestionLines[n]);
       bytes += t.size();
       benchmark::DoNotOptimize(t.data());
     }
     for (int n = 1; n <= knowledge::kDiagnosisCount; ++n) {
-      const std::string t = knowledge::ExpandText(f.program.knowledge.Knowledge.PairTable, kb.DiagnosisLines[n]);
+      const std::string t =
+          knowledge::ExpandText(f.program.knowledge.Knowledge.PairTable, kb.DiagnosisLines[n]);
       bytes += t.size();
       benchmark::DoNotOptimize(t.data());
     }
   }
   state.SetBytesProcessed(static_cast<int64_t>(bytes));
-  state.SetItemsProcessed(state.iterations() * (knowledge::kQuestionCount + knowledge::kDiagnosisCount));
+  state.SetItemsProcessed(state.iterations() *
+                          (knowledge::kQuestionCount + knowledge::kDiagnosisCount));
 }
 BENCHMARK(BM_ExpandText);
 
@@ -86,7 +89,8 @@ void BM_ShowText(benchmark::State& state) {
   f.console.SetWindow(3, 23);
   const std::string line =
       "/HS had a temperature above normal for more than three days in a row, with shivering?";
-  for (auto _ : state) interrogation::ShowText(f.program.screen, f.program.knowledge.Knowledge, line);
+  for (auto _ : state)
+    interrogation::ShowText(f.program.screen, f.program.knowledge.Knowledge, line);
 }
 BENCHMARK(BM_ShowText);
 

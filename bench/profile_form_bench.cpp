@@ -17,7 +17,8 @@ using namespace vx;
 
 std::vector<terminal::Key> ProfileKeys() {
   std::vector<terminal::Key> keys;
-  for (char c : std::string("John Smith\r1980\r70\r150\rm")) keys.push_back(terminal::CharKey(static_cast<unsigned char>(c)));
+  for (char c : std::string("John Smith\r1980\r70\r150\rm"))
+    keys.push_back(terminal::CharKey(static_cast<unsigned char>(c)));
   keys.push_back(terminal::ExtendedKey(terminal::scan::F1));
   return keys;
 }

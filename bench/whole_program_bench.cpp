@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -35,9 +35,15 @@ using Clock = std::chrono::steady_clock;
 
 // The last row of the TOP box (its footer) is drawn last of the first
 // screen; the PROJECT box's footer stands on row 16.
-bool TopMenuShown(const PtySession& s) { return s.Row(15).find("<ESC> to quit") != std::string::npos; }
-bool ProjectShown(const PtySession& s) { return s.Row(16).find("<ESC> to TOP") != std::string::npos; }
-bool ProjectGone(const PtySession& s) { return s.Row(16).find("<ESC> to TOP") == std::string::npos; }
+bool TopMenuShown(const PtySession& s) {
+  return s.Row(15).find("<ESC> to quit") != std::string::npos;
+}
+bool ProjectShown(const PtySession& s) {
+  return s.Row(16).find("<ESC> to TOP") != std::string::npos;
+}
+bool ProjectGone(const PtySession& s) {
+  return s.Row(16).find("<ESC> to TOP") == std::string::npos;
+}
 // The introductory help's key bar, drawn last of its page.
 bool IntroShown(const PtySession& s) { return s.Row(23).find("<N>ext") != std::string::npos; }
 
@@ -176,8 +182,8 @@ struct FirstScreen {
 
 // Starts a session, waits for its first screen to stand and settle, and
 // reads the peak memory then.
-FirstScreen Measure(const vx::e2e::SessionOptions& options,
-                    bool (*shown)(const PtySession&), const char* what) {
+FirstScreen Measure(const vx::e2e::SessionOptions& options, bool (*shown)(const PtySession&),
+                    const char* what) {
   PtySession s(options);
   Require(s.WaitUntil([&] { return shown(s); }), what);
   FirstScreen m;
@@ -209,9 +215,12 @@ MemoryMap ResidentByMapping(pid_t pid, const std::string& program) {
       std::string range, perms, offset, device, inode, path;
       fields >> range >> perms >> offset >> device >> inode;
       std::getline(fields >> std::ws, path);
-      if (path.empty()) mapping = "(anonymous)";
-      else if (path == program) mapping = "(program)";
-      else mapping = std::filesystem::path(path).filename().string();
+      if (path.empty())
+        mapping = "(anonymous)";
+      else if (path == program)
+        mapping = "(program)";
+      else
+        mapping = std::filesystem::path(path).filename().string();
       continue;
     }
     if (line.rfind("Rss:", 0) == 0) map[mapping] += std::stod(line.substr(4));
@@ -219,8 +228,8 @@ MemoryMap ResidentByMapping(pid_t pid, const std::string& program) {
   return map;
 }
 
-MemoryMap FirstScreenMap(const vx::e2e::SessionOptions& options,
-                         bool (*shown)(const PtySession&), const char* what) {
+MemoryMap FirstScreenMap(const vx::e2e::SessionOptions& options, bool (*shown)(const PtySession&),
+                         const char* what) {
   PtySession s(options);
   Require(s.WaitUntil([&] { return shown(s); }), what);
   s.Settle();
@@ -280,8 +289,8 @@ void BesideDialog(benchmark::State& state) {
   vx::e2e::SessionOptions menu;
   menu.program = dialog;
   menu.data_files = std::vector<std::string>{};
-  menu.arguments = {"--menu", "TOP", "15", "40", "4", "1", "Main", "2", "Project",
-                    "3", "Units", "4", "Help"};
+  menu.arguments = {"--menu", "TOP",     "15", "40",    "4", "1",   "Main",
+                    "2",      "Project", "3",  "Units", "4", "Help"};
   constexpr int kRuns = 21;
   std::vector<double> ours_s, theirs_s, ours_kb, theirs_kb, ours_cpu, theirs_cpu;
   for (auto _ : state) {

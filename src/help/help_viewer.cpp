@@ -48,7 +48,7 @@ long TopicPosition(const HelpState& hs, int topic) {
   const auto& offsets = hs.HelpTopicOffsets;
   if (topic < 0 || topic >= static_cast<int>(offsets.size()) || offsets[topic] <= 0) {
     throw os::DeviceError(os::err::BadRecordNumber, os::kHelpFile,
-                                "topic " + std::to_string(topic));
+                          "topic " + std::to_string(topic));
   }
   return offsets[topic];
 }
@@ -116,8 +116,7 @@ void ClearHelpText(screen::Screen& s) {
   s.console.ResetWindow();
 }
 
-void ShowHelp(screen::Screen& s, HelpState& hs, os::Printer* printer, int topic,
-              int quit_flag) {
+void ShowHelp(screen::Screen& s, HelpState& hs, os::Printer* printer, int topic, int quit_flag) {
   DrawFrame(s);
   hs.HelpDepth = 0;
   hs.HelpStack[0] = topic;

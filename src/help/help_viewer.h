@@ -18,8 +18,7 @@ namespace vx::help {
 // printer: 68) abandons the viewer with a DeviceError. Leaves rows 3-24
 // blank: the menus under it and the subject line are the caller's to put
 // back.
-void ShowHelp(screen::Screen& s, HelpState& hs, os::Printer* printer, int topic,
-              int quit_flag);
+void ShowHelp(screen::Screen& s, HelpState& hs, os::Printer* printer, int topic, int quit_flag);
 
 // Clears the text rows 4-22 to normal colours.
 void ClearHelpText(screen::Screen& s);

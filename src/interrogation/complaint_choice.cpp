@@ -107,11 +107,8 @@ std::optional<int> ChooseComplaint(screen::Screen& s, const KnowledgeBase& kb) {
         result = selection;
         done = true;
         break;
-      case Action::Cancel:
-        done = true;
-        break;
-      case Action::None:
-        break;
+      case Action::Cancel: done = true; break;
+      case Action::None: break;
     }
   }
   screen::ClearRows3to24(s);

@@ -11,8 +11,8 @@
 #include "knowledge/facts.h"
 #include "knowledge/knowledge_base.h"
 #include "knowledge/walk.h"
-#include "profile/checklists.h"
 #include "os/system.h"
+#include "profile/checklists.h"
 #include "profile/menus_under_dialog.h"
 #include "profile/subject_profile.h"
 #include "record/describe_session.h"
@@ -43,9 +43,8 @@ void ReportKnowledgeFault(screen::Screen& s, const WalkResult& r) {
 }
 
 // Everything up to the walk; false when the operator cancelled.
-bool TakeComplaintAndChecklists(screen::Screen& s, KnowledgeState& ks,
-                                profile::ProfileState& ps, os::System& system,
-                                record::SessionTaken& session) {
+bool TakeComplaintAndChecklists(screen::Screen& s, KnowledgeState& ks, profile::ProfileState& ps,
+                                os::System& system, record::SessionTaken& session) {
   auto& subject = ps.SubjectProfile;
   SetProfileFacts(ks, ps, system);
   const std::optional<int> complaint = ChooseComplaint(s, ks.Knowledge);
@@ -73,8 +72,7 @@ bool TakeComplaintAndChecklists(screen::Screen& s, KnowledgeState& ks,
 // The record goes to the disk before the interrogation asks for the key
 // that leaves its end; one that cannot be written is reported once that
 // end has been seen. The record is dated when the interrogation ends.
-int KeepSessionRecord(const KnowledgeState& ks, record::SessionTaken& session,
-                      os::System& system) {
+int KeepSessionRecord(const KnowledgeState& ks, record::SessionTaken& session, os::System& system) {
   session.date = system.DateTime();
   return KeepRecord(ks, record::DescribeSession(ks.Knowledge, session));
 }
@@ -122,9 +120,7 @@ void Interrogate(screen::Screen& s, KnowledgeState& ks, profile::ProfileState& p
       screen::TimedNotice(s, kCancelled);
       break;
     case WalkEnd::Loop:
-    case WalkEnd::BadNode:
-      ReportKnowledgeFault(s, result);
-      break;
+    case WalkEnd::BadNode: ReportKnowledgeFault(s, result); break;
   }
   screen::ClearRows3to24(s);  // also gives the whole screen back as the window
   screen::RestoreMenuBox(s, 0);

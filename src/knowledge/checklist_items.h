@@ -70,13 +70,34 @@ enum SymptomItem : int {
 // The items' names in the knowledge sources, which name the facts they
 // are (fact_names.h).
 inline constexpr std::array<std::string_view, kHistoryItemCount> kHistoryItemNames{
-    "smoking", "second_hand_smoke", "alcohol", "heavy_alcohol", "coffee_tea", "medication",
-    "recent_illness", "diabetic", "pregnant", "recently_gave_birth", "breastfeeding"};
+    "smoking",    "second_hand_smoke",   "alcohol",        "heavy_alcohol",
+    "coffee_tea", "medication",          "recent_illness", "diabetic",
+    "pregnant",   "recently_gave_birth", "breastfeeding"};
 inline constexpr std::array<std::string_view, kSymptomItemCount> kSymptomItemNames{
-    "fever", "headache", "vomiting", "cough", "sneezing", "sore_throat", "fatigue", "diarrhea",
-    "loss_of_appetite", "aching_joints", "weight_loss", "anxious", "recurrent_fever",
-    "recurrent_headache", "recurrent_vomiting", "persistent_cough", "runny_nose", "hoarseness",
-    "nausea", "constipation", "abdominal_pain", "rash", "weight_gain", "depression"};
+    "fever",
+    "headache",
+    "vomiting",
+    "cough",
+    "sneezing",
+    "sore_throat",
+    "fatigue",
+    "diarrhea",
+    "loss_of_appetite",
+    "aching_joints",
+    "weight_loss",
+    "anxious",
+    "recurrent_fever",
+    "recurrent_headache",
+    "recurrent_vomiting",
+    "persistent_cough",
+    "runny_nose",
+    "hoarseness",
+    "nausea",
+    "constipation",
+    "abdominal_pain",
+    "rash",
+    "weight_gain",
+    "depression"};
 
 // The items are facts 74-108, symptoms first, with no gap.
 static_assert(fact::kFirstSymptom + kSymptomItemCount == fact::kFirstHistory);

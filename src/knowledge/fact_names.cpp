@@ -40,8 +40,8 @@ std::optional<int> BuiltInFact(std::string_view name) {
     const std::string_view digits = name.substr(kAgePrefix.size());
     int n = -1;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-    if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty() ||
-        n < 0 || n > fact::kOldestAge) {
+    if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty() || n < 0 ||
+        n > fact::kOldestAge) {
       return std::nullopt;
     }
     return n;

@@ -31,8 +31,7 @@ std::string LineDetail(int line) { return "line " + std::to_string(line); }
 // Reads lines 1..count into table[1..count]. Coded text may not hold the
 // byte 255, which stands for no pair.
 template <typename Line, std::size_t N>
-void ReadLines(std::array<Line, N>& table, int count, os::TextFile& f,
-               bool coded_text) {
+void ReadLines(std::array<Line, N>& table, int count, os::TextFile& f, bool coded_text) {
   for (int n = 1; n <= count; ++n) {
     std::string line = f.ReadLine();
     if (coded_text && line.find('\xFF') != std::string::npos) {

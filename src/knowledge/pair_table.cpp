@@ -48,9 +48,10 @@ std::string PairPacker::Pack(std::string_view text, std::size_t keep) const {
   keep = std::min(keep, text.size());
   std::string out(text.substr(0, keep));
   for (std::size_t i = keep; i < text.size();) {
-    const unsigned char code = i + 1 < text.size()
-        ? CodeFor(static_cast<unsigned char>(text[i]), static_cast<unsigned char>(text[i + 1]))
-        : 0;
+    const unsigned char code =
+        i + 1 < text.size()
+            ? CodeFor(static_cast<unsigned char>(text[i]), static_cast<unsigned char>(text[i + 1]))
+            : 0;
     if (code) {
       out += static_cast<char>(code);
       i += 2;

@@ -19,8 +19,8 @@ struct SubjectProfile {
   int HeightCm = 0;
   int WeightKg = 0;
   ::vx::knowledge::Sex Sex = ::vx::knowledge::Sex::NotChosen;
-  std::uint16_t HistoryFlags = 0;   // bits 0-10: history items a-k
-  std::uint32_t SymptomFlags = 0;   // bits 0-23: symptom items a-x
+  std::uint16_t HistoryFlags = 0;  // bits 0-10: history items a-k
+  std::uint32_t SymptomFlags = 0;  // bits 0-23: symptom items a-x
 
   bool operator==(const SubjectProfile&) const = default;
 };

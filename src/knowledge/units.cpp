@@ -20,18 +20,10 @@ constexpr char kDegreeSign = static_cast<char>(248);
 
 }  // namespace
 
-int InchesToCm(int inches) {
-  return WholePartPlusHalf(inches * static_cast<double>(kCmPerInch));
-}
-int CmToInches(int cm) {
-  return WholePartPlusHalf(cm / static_cast<double>(kCmPerInch));
-}
-int PoundsToKg(int pounds) {
-  return WholePartPlusHalf(pounds / static_cast<double>(kPoundsPerKg));
-}
-int KgToPounds(int kg) {
-  return WholePartPlusHalf(kg * static_cast<double>(kPoundsPerKg));
-}
+int InchesToCm(int inches) { return WholePartPlusHalf(inches * static_cast<double>(kCmPerInch)); }
+int CmToInches(int cm) { return WholePartPlusHalf(cm / static_cast<double>(kCmPerInch)); }
+int PoundsToKg(int pounds) { return WholePartPlusHalf(pounds / static_cast<double>(kPoundsPerKg)); }
+int KgToPounds(int kg) { return WholePartPlusHalf(kg * static_cast<double>(kPoundsPerKg)); }
 
 std::string HeightUnitLabel(UnitSystem units) {
   return units == UnitSystem::Metric ? " cm     " : " Inches ";
@@ -43,7 +35,7 @@ std::string WeightUnitLabel(UnitSystem units) {
 
 std::string FeverThresholdText(UnitSystem units) {
   return units == UnitSystem::Metric ? std::string("38") + kDegreeSign + " C)  "
-                                              : std::string("100") + kDegreeSign + " F) ";
+                                     : std::string("100") + kDegreeSign + " F) ";
 }
 
 }  // namespace vx::knowledge

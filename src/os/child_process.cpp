@@ -9,8 +9,8 @@ CleanSpawnAttributes::CleanSpawnAttributes() {
   sigset_t none, defaults;
   sigemptyset(&none);
   sigemptyset(&defaults);
-  for (int s : {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU,
-                SIGCHLD, SIGWINCH}) {
+  for (int s :
+       {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD, SIGWINCH}) {
     sigaddset(&defaults, s);
   }
   posix_spawnattr_setsigmask(&attributes_, &none);

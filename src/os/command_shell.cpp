@@ -55,8 +55,8 @@ Family FamilyOf(std::string_view path) {
   const auto slash = path.rfind('/');
   const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
   if (name == "bash" || name == "rbash") return Family::Bash;
-  for (std::string_view posix : {"sh", "dash", "ash", "ksh", "ksh93", "mksh", "pdksh", "oksh",
-                                 "loksh", "posh", "yash"}) {
+  for (std::string_view posix :
+       {"sh", "dash", "ash", "ksh", "ksh93", "mksh", "pdksh", "oksh", "loksh", "posh", "yash"}) {
     if (name == posix) return Family::Posix;
   }
   return Family::Other;
@@ -132,7 +132,7 @@ class TerminalSignalsIgnored {
   static constexpr std::array<int, 3> kSignals{SIGINT, SIGQUIT, SIGTSTP};
   static const struct sigaction& Ignore() {
     static const struct sigaction kIgnore = [] {
-      struct sigaction a{};
+      struct sigaction a {};
       a.sa_handler = SIG_IGN;
       sigemptyset(&a.sa_mask);
       return a;
@@ -182,8 +182,8 @@ pid_t Spawn(const std::string& shell, Family family, int startup_fd) {
   const CleanSpawnAttributes attributes;
   pid_t pid = -1;
   const bool search_path = shell.find('/') == std::string::npos;
-  const int rc = (search_path ? posix_spawnp : posix_spawn)(&pid, shell.c_str(), &actions,
-                                                           attributes.get(), argv.data(), envp.data());
+  const int rc = (search_path ? posix_spawnp : posix_spawn)(
+      &pid, shell.c_str(), &actions, attributes.get(), argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) Fail(rc, shell);
   return pid;

@@ -1,8 +1,8 @@
 #include "os/data_dir.h"
 
-#include "os/data_file_names.h"
 #include <dirent.h>
 #include <unistd.h>
+#include "os/data_file_names.h"
 
 #include <array>
 #include <cstdlib>
@@ -100,7 +100,8 @@ std::string FindDataDir(const std::vector<DataDirCandidate>& candidates) {
     const std::string place = c.directory + " (" + c.source + "): " + why;
     // A directory named on purpose is the one meant: falling through to
     // another would show an author the old edition in place of the new.
-    if (c.explicit_choice) throw DeviceError(err::FileNotFound, {}, {}, "data files not found in " + place);
+    if (c.explicit_choice)
+      throw DeviceError(err::FileNotFound, {}, {}, "data files not found in " + place);
     report += "\n  " + place;
   }
   throw DeviceError(err::FileNotFound, {}, {}, report);

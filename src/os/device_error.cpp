@@ -30,8 +30,7 @@ std::string FatalMessage(int number) {
   return ErrorMessage(number);
 }
 
-static std::string Describe(int number, const std::string& where,
-                            const std::string& detail,
+static std::string Describe(int number, const std::string& where, const std::string& detail,
                             const std::string& message) {
   std::string s = message.empty() ? FatalMessage(number) : message;
   if (!where.empty()) s += ": " + where;
@@ -39,8 +38,7 @@ static std::string Describe(int number, const std::string& where,
   return s;
 }
 
-DeviceError::DeviceError(int number, std::string where, std::string detail,
-                         std::string message)
+DeviceError::DeviceError(int number, std::string where, std::string detail, std::string message)
     : std::runtime_error(Describe(number, where, detail, message)),
       number_(number),
       where_(std::move(where)),

@@ -16,7 +16,7 @@ inline constexpr int DeviceTimeout = 24, DeviceFault = 25, OutOfPaper = 27,
                      DeviceUnavailable = 68, DiskNotReady = 71,
                      DiskMedia = 72, PathAccess = 75, PathNotFound = 76;
 // clang-format on
-}
+}  // namespace err
 
 // The text the error trap shows for an error number.
 std::string ErrorMessage(int number);

@@ -56,8 +56,7 @@ std::optional<std::int64_t> ReadKilobyteField(const char* path, std::string_view
   const std::string text = ReadSmallFile(path);
   std::string_view lines = text, line;
   while (NextLine(lines, line)) {
-    if (line.size() > key.size() && line.substr(0, key.size()) == key &&
-        line[key.size()] == ':') {
+    if (line.size() > key.size() && line.substr(0, key.size()) == key && line[key.size()] == ':') {
       std::string_view rest = line;
       rest.remove_prefix(key.size() + 1);
       rest.remove_prefix(std::min(rest.find_first_not_of(" \t"), rest.size()));
@@ -88,8 +87,8 @@ std::int64_t LimitHeadroom(int resource, const char* status_key) {
   rlimit limit{};
   if (getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kUnbounded;
   const auto used = ReadKilobyteField("/proc/self/status", status_key);
-  const auto cap = static_cast<std::int64_t>(
-      std::min<rlim_t>(limit.rlim_cur, static_cast<rlim_t>(kUnbounded)));
+  const auto cap =
+      static_cast<std::int64_t>(std::min<rlim_t>(limit.rlim_cur, static_cast<rlim_t>(kUnbounded)));
   return Headroom(cap, used.value_or(0));
 }
 
@@ -148,8 +147,7 @@ std::int64_t AvailableMemory() {
 // What the process may still obtain from the system.
 std::int64_t ObtainableBytes() {
   return std::min({AvailableMemory(), LimitHeadroom(RLIMIT_AS, "VmSize"),
-                   LimitHeadroom(RLIMIT_DATA, "VmData"), ControlGroupHeadroom(),
-                   CommitHeadroom()});
+                   LimitHeadroom(RLIMIT_DATA, "VmData"), ControlGroupHeadroom(), CommitHeadroom()});
 }
 
 }  // namespace

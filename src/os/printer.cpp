@@ -80,8 +80,7 @@ bool WaitForEndBefore(pid_t pid, int errors, Clock::time_point deadline, std::st
   char buffer[512];
   pollfd watched[2] = {{process.get(), POLLIN, 0}, {errors, POLLIN, 0}};
   for (;;) {
-    const bool ended = watched[0].fd >= 0 ? (watched[0].revents & POLLIN) != 0
-                                          : watched[1].fd < 0;
+    const bool ended = watched[0].fd >= 0 ? (watched[0].revents & POLLIN) != 0 : watched[1].fd < 0;
     if (ended) {
       while (waitpid(pid, &status, 0) < 0) {
         if (errno == EINTR) continue;
@@ -105,8 +104,10 @@ bool WaitForEndBefore(pid_t pid, int errors, Clock::time_point deadline, std::st
     if (watched[1].revents & (POLLIN | POLLHUP | POLLERR)) {
       const ssize_t n = read(errors, buffer, sizeof buffer);
       if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-      if (n <= 0) watched[1].fd = -1;  // the pipe ended; poll skips it now
-      else if (out.size() < 4096) out.append(buffer, static_cast<std::size_t>(n));
+      if (n <= 0)
+        watched[1].fd = -1;  // the pipe ended; poll skips it now
+      else if (out.size() < 4096)
+        out.append(buffer, static_cast<std::size_t>(n));
     }
   }
 }
@@ -155,8 +156,7 @@ void Submit(std::vector<std::string> command, const std::string& job,
   int status = 0;
   if (!WaitForEndBefore(pid, errors.read.get(), deadline, message, status)) {
     kill(pid, SIGKILL);
-    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
     throw DeviceError(err::DeviceTimeout, command[0]);
   }
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
@@ -175,8 +175,7 @@ bool Contains(std::string_view text, std::string_view part) {
 
 SpoolerPrinter::SpoolerPrinter() : SpoolerPrinter({"lp", "-t", "Velthorix help"}) {}
 
-SpoolerPrinter::SpoolerPrinter(std::vector<std::string> command,
-                               std::chrono::milliseconds timeout)
+SpoolerPrinter::SpoolerPrinter(std::vector<std::string> command, std::chrono::milliseconds timeout)
     : command_(std::move(command)), timeout_(timeout) {}
 
 void SpoolerPrinter::SendLine(std::string_view line) {

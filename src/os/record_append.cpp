@@ -60,7 +60,8 @@ std::shared_ptr<RecordAppender> RecordAppender::Open(const std::string& path) {
   if (::fstat(fd.get(), &st) != 0) Fail(errno, path);
   if (!S_ISREG(st.st_mode)) Refuse(path, "it is not a regular file");
   if (st.st_uid != ::geteuid()) Refuse(path, "it belongs to another user");
-  if (st.st_nlink != 1) Refuse(path, "it has another hard link; keep records in a file of their own");
+  if (st.st_nlink != 1)
+    Refuse(path, "it has another hard link; keep records in a file of their own");
   if ((st.st_mode & 077) != 0) {
     Refuse(path, "group or others may use it; make it private with chmod 600");
   }

@@ -25,9 +25,8 @@ bool Match(std::string_view p, std::string_view s) {
     return false;
   }
   if (s.empty()) return false;
-  const bool same = p[0] == '?' ||
-                    std::toupper(static_cast<unsigned char>(p[0])) ==
-                        std::toupper(static_cast<unsigned char>(s[0]));
+  const bool same = p[0] == '?' || std::toupper(static_cast<unsigned char>(p[0])) ==
+                                       std::toupper(static_cast<unsigned char>(s[0]));
   return same && Match(p.substr(1), s.substr(1));
 }
 
@@ -37,8 +36,8 @@ bool MatchesFilePattern(std::string_view pattern, std::string_view name) {
   // As on the console's old file system, "*.*" also matches a name
   // without an extension: NAME matches as NAME. with an empty extension.
   if (Match(pattern, name)) return true;
-  return name.find('.') == std::string_view::npos &&
-         pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*" &&
+  return name.find('.') == std::string_view::npos && pattern.size() >= 2 &&
+         pattern.substr(pattern.size() - 2) == ".*" &&
          Match(pattern.substr(0, pattern.size() - 2), name);
 }
 

@@ -100,8 +100,7 @@ screen::Outcome TickLoop(screen::Screen& s, Flags& flags, int items,
 
 // A list's key loop, after which the list goes.
 template <typename Flags>
-screen::Outcome RunList(screen::Screen& s, Flags& flags, int items,
-                        MarkPosition (*mark)(int bit)) {
+screen::Outcome RunList(screen::Screen& s, Flags& flags, int items, MarkPosition (*mark)(int bit)) {
   const screen::Outcome outcome = TickLoop(s, flags, items, mark);
   screen::NormalVideo(s);
   screen::ClearRows3to24(s);

@@ -32,8 +32,7 @@ EditedLine EditLine(screen::Screen& s, std::string text, int longest, bool digit
     if (key == terminal::kAcceptKey) return {LineEnd::Accept, std::move(text)};
     if (key.extended()) continue;
     switch (key.code()) {
-      case terminal::code::Esc:
-        return {LineEnd::Cancel, std::move(text)};
+      case terminal::code::Esc: return {LineEnd::Cancel, std::move(text)};
       case terminal::code::Enter:
       case terminal::code::Tab:
         PutAt(s, row, column - 1, ' ');

@@ -72,8 +72,7 @@ void CloseProfile(screen::Screen& s, ProfileState& ps) {
 
 bool ValidateProfile(const ProfileState& ps) {
   const auto& s = ps.SubjectProfile;
-  return s.Age >= 0 && s.HeightInches > 0 && s.WeightPounds > 0 &&
-         s.Sex != Sex::NotChosen;
+  return s.Age >= 0 && s.HeightInches > 0 && s.WeightPounds > 0 && s.Sex != Sex::NotChosen;
 }
 
 }  // namespace vx::profile

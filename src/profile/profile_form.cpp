@@ -93,7 +93,8 @@ void PrefillMetric(SubjectProfile& s) {
 Fields ShowValues(screen::Screen& s, const ProfileState& ps) {
   const auto& subject = ps.SubjectProfile;
   const bool metric = ps.CurrentUnits == UnitSystem::Metric;
-  Fields f{subject.Name, Digits(subject.BirthYear), Digits(metric ? subject.HeightCm : subject.HeightInches),
+  Fields f{subject.Name, Digits(subject.BirthYear),
+           Digits(metric ? subject.HeightCm : subject.HeightInches),
            Digits(metric ? subject.WeightKg : subject.WeightPounds), subject.Sex};
   screen::WriteAt(s, kNameRow, kNameColumn, f.name);
   screen::WriteAt(s, kYearRow, kYearColumn, f.year);
@@ -128,9 +129,7 @@ LineEnd EditField(screen::Screen& s, const TextField& field, Fields& f) {
 // The sex field: M or F chooses, Enter or Tab keeps the choice; each goes
 // back to the name field (LineEnd::Next). F1 and ESC leave the form.
 LineEnd ChooseSex(screen::Screen& s, Sex& sex) {
-  const int glyph_column = sex == Sex::Male     ? 37
-                           : sex == Sex::Female ? 39
-                                                : kSexColumn;
+  const int glyph_column = sex == Sex::Male ? 37 : sex == Sex::Female ? 39 : kSexColumn;
   screen::WriteAt(s, kSexRow, glyph_column, std::string(1, kCursorGlyph));
   for (;;) {
     const terminal::Key key = s.keyboard.ReadKey().Upper();

@@ -87,7 +87,8 @@ SessionRecord DescribeSession(const knowledge::KnowledgeBase& kb, const SessionT
   } else if (s.walk->end == knowledge::WalkEnd::Leaf) {
     const int d = knowledge::DiagnosisOf(kb, s.walk->line);
     const std::string text = knowledge::DiagnosisText(kb, d);
-    r.diagnosis = Diagnosis{d, text, std::string(knowledge::UrgencyName(knowledge::UrgencyOf(text)))};
+    r.diagnosis =
+        Diagnosis{d, text, std::string(knowledge::UrgencyName(knowledge::UrgencyOf(text)))};
   }
   return r;
 }
@@ -95,10 +96,11 @@ SessionRecord DescribeSession(const knowledge::KnowledgeBase& kb, const SessionT
 std::string RecordedComplaintProblem(const SessionRecord& r) {
   if (!r.complaint) return {};
   const int index = r.complaint->index;
-  const std::string name =
-      text::Cp437TextToUtf8(std::string(knowledge::kComplaintNames[static_cast<std::size_t>(index)]));
+  const std::string name = text::Cp437TextToUtf8(
+      std::string(knowledge::kComplaintNames[static_cast<std::size_t>(index)]));
   if (name == r.complaint->text) return {};
-  return "complaint " + std::to_string(index) + " is \"" + name + "\", not \"" + r.complaint->text + "\"";
+  return "complaint " + std::to_string(index) + " is \"" + name + "\", not \"" + r.complaint->text +
+         "\"";
 }
 
 }  // namespace vx::record

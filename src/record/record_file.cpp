@@ -35,7 +35,8 @@ class LineHandler {
   void End() {
     ++number_;
     if (too_long_) {
-      Problem("longer than " + std::to_string(kMaxRecordLine >> 10) + " KiB, so not a session record; skipped");
+      Problem("longer than " + std::to_string(kMaxRecordLine >> 10) +
+              " KiB, so not a session record; skipped");
     } else if (line_.find_first_not_of(" \t\r") != std::string::npos) {
       try {
         SessionRecord r = FromJsonLine(line_);
@@ -90,7 +91,8 @@ void ReadRecords(const std::string& path, const std::function<void(SessionRecord
     const char* p = buffer;
     const char* end = buffer + n;
     while (p < end) {
-      const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+      const char* nl =
+          static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
       lines.Add(p, static_cast<std::size_t>((nl ? nl : end) - p));
       if (!nl) break;
       lines.End();

@@ -26,9 +26,8 @@ constexpr const char* kDisclaimer =
 
 // The characters of a UTF-8 text, not its bytes.
 int Columns(std::string_view s) {
-  return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
+  return static_cast<int>(std::count_if(
+      s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // The byte length of the first `n` characters.
@@ -127,8 +126,8 @@ void WriteReportPage(std::string& out, const SessionRecord& r) {
   Put(out, std::string((kWidth - title.size()) / 2, ' '), title, '\n');
   Put(out, std::string(kWidth, '='), '\n');
   Field(out, Label("Subject:"), s.name);
-  Field(out, Label("Born:"), std::to_string(s.birth_year) + " (counted as aged " +
-                                 std::to_string(s.age) + ")");
+  Field(out, Label("Born:"),
+        std::to_string(s.birth_year) + " (counted as aged " + std::to_string(s.age) + ")");
   Field(out, Label("Sex:"), s.sex);
   Field(out, Label("Height:"), std::to_string(s.height) + " " + s.height_unit);
   Field(out, Label("Weight:"), std::to_string(s.weight) + " " + s.weight_unit);
@@ -163,7 +162,8 @@ void WriteReportPage(std::string& out, const SessionRecord& r) {
     Field(out, "", "CANCELLED at " + where + ": no diagnosis was reached.");
   }
   Put(out, '\n');
-  Field(out, Label("Knowledge:"), "edition " + (r.edition.empty() ? "unknown" : r.edition.substr(0, 16)));
+  Field(out, Label("Knowledge:"),
+        "edition " + (r.edition.empty() ? "unknown" : r.edition.substr(0, 16)));
   Put(out, std::string(kWidth, '-'), '\n');
   Field(out, "", kDisclaimer);
 }

@@ -91,7 +91,8 @@ std::string ToJsonLine(const SessionRecord& r) {
   j["symptoms"] = Items(r.symptoms);
   j["questions"] = Json::array();
   for (const auto& q : r.questions) {
-    j["questions"].push_back({{"fact", q.fact}, {"text", q.text}, {"answer", q.yes ? "yes" : "no"}});
+    j["questions"].push_back(
+        {{"fact", q.fact}, {"text", q.text}, {"answer", q.yes ? "yes" : "no"}});
   }
   if (r.diagnosis) {
     j["diagnosis"] = {{"number", r.diagnosis->number},
@@ -130,21 +131,23 @@ SessionRecord FromJsonLine(std::string_view line) {
                WholeField(s, "subject", "weight_pounds", 0, 99999)};
   const Json& c = Field(j, "", "complaint");
   if (!c.is_null()) {
-    r.complaint = Complaint{WholeField(c, "complaint", "index", 0, 10),
-                            TextField(c, "complaint", "text")};
+    r.complaint =
+        Complaint{WholeField(c, "complaint", "index", 0, 10), TextField(c, "complaint", "text")};
   }
   r.history = ItemsFrom(j, "history");
   r.symptoms = ItemsFrom(j, "symptoms");
   for (const auto& q : ArrayField(j, "", "questions")) {
     const auto answer = TextField(q, "questions", "answer");
-    if (answer != "yes" && answer != "no") throw BadRecord("answer \"" + answer + "\" is not yes or no");
-    r.questions.push_back({WholeField(q, "questions", "fact", 1, 189), TextField(q, "questions", "text"),
-                           answer == "yes"});
+    if (answer != "yes" && answer != "no")
+      throw BadRecord("answer \"" + answer + "\" is not yes or no");
+    r.questions.push_back({WholeField(q, "questions", "fact", 1, 189),
+                           TextField(q, "questions", "text"), answer == "yes"});
   }
   if (j.contains("diagnosis")) {
     const Json& d = j.at("diagnosis");
-    r.diagnosis = Diagnosis{WholeField(d, "diagnosis", "number", 1, 9999),
-                            TextField(d, "diagnosis", "text"), TextField(d, "diagnosis", "urgency")};
+    r.diagnosis =
+        Diagnosis{WholeField(d, "diagnosis", "number", 1, 9999), TextField(d, "diagnosis", "text"),
+                  TextField(d, "diagnosis", "urgency")};
   }
   if (j.contains("cancelled")) {
     const Json& x = j.at("cancelled");

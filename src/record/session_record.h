@@ -15,7 +15,7 @@ namespace vx::record {
 struct Subject {
   std::string name;
   int birth_year = 0;
-  int age = 0;  // as the interrogation counted it (capped at 69)
+  int age = 0;      // as the interrogation counted it (capped at 69)
   std::string sex;  // "female", "male" or "not given"
   // Height and weight in the units the profile form showed, with their
   // labels, and the whole inches and pounds the walk classified.

@@ -29,8 +29,8 @@ BoxBuilder BoxText(Screen& s, std::string_view title,
 }
 
 template <std::size_t N>
-void SaveCells(Screen& s, SaveArea<N>& area, std::size_t first, int top,
-               int bottom, int left, int right) {
+void SaveCells(Screen& s, SaveArea<N>& area, std::size_t first, int top, int bottom, int left,
+               int right) {
   std::size_t k = first;
   for (int r = top; r <= bottom; ++r) {
     for (int c = left; c <= right; ++c, ++k) {
@@ -41,8 +41,8 @@ void SaveCells(Screen& s, SaveArea<N>& area, std::size_t first, int top,
 }
 
 template <std::size_t N>
-void RestoreCells(Screen& s, const SaveArea<N>& area, std::size_t first, int top,
-                  int bottom, int left, int right) {
+void RestoreCells(Screen& s, const SaveArea<N>& area, std::size_t first, int top, int bottom,
+                  int left, int right) {
   std::size_t k = first;
   for (int r = top; r <= bottom; ++r) {
     for (int c = left; c <= right; ++c, ++k) {
@@ -53,8 +53,7 @@ void RestoreCells(Screen& s, const SaveArea<N>& area, std::size_t first, int top
   NormalVideo(s);
 }
 
-void ShowNotice(Screen& s, std::string_view title,
-                std::initializer_list<std::string_view> lines) {
+void ShowNotice(Screen& s, std::string_view title, std::initializer_list<std::string_view> lines) {
   SaveBoxArea(s);
   ReverseVideo(s);
   BoxText(s, title, lines).BottomCentred(Chr(16) + "Press any key" + Chr(17));
@@ -111,9 +110,7 @@ void TransientBox(Screen& s, std::string_view text) {
   NormalVideo(s);
 }
 
-void CloseTransientBox(Screen& s) {
-  RestoreCells(s, s.kit.TransientArea, 0, 10, 12, 20, 60);
-}
+void CloseTransientBox(Screen& s) { RestoreCells(s, s.kit.TransientArea, 0, 10, 12, 20, 60); }
 
 void TimedNotice(Screen& s, std::string_view text) {
   TransientBox(s, text);

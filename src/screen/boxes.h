@@ -12,8 +12,7 @@ namespace vx::screen {
 
 // Notice boxes: wait for any key.
 void MessageBox(Screen& s, std::string_view title, std::string_view text);
-void MessageBox3(Screen& s, std::string_view title, std::string_view line1,
-                 std::string_view line2);
+void MessageBox3(Screen& s, std::string_view title, std::string_view line1, std::string_view line2);
 // OK/Cancel boxes: Accepted for OK, Cancelled for Cancel.
 [[nodiscard]] Outcome ConfirmBox(Screen& s, std::string_view title, std::string_view text);
 [[nodiscard]] Outcome ConfirmBox3(Screen& s, std::string_view title, std::string_view line1,

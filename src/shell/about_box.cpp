@@ -27,7 +27,8 @@ std::string MemoryLine(int n, std::int64_t bytes) {
 }  // namespace
 
 std::string FormatMemoryFigure(std::int64_t bytes) {
-  const std::string digits = std::to_string(std::clamp<std::int64_t>(bytes, 0, kLargestMemoryFigure));
+  const std::string digits =
+      std::to_string(std::clamp<std::int64_t>(bytes, 0, kLargestMemoryFigure));
   std::string grouped;
   for (std::size_t i = 0; i < digits.size(); ++i) {
     if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';

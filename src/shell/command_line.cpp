@@ -58,15 +58,9 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
   // The leading ':' reports a missing argument as ':' rather than '?'.
   while ((code = getopt_long(argc, argv, ":", kOptions, nullptr)) != -1) {
     switch (code) {
-      case kHelp:
-        Ask(line, CommandLine::Action::Help);
-        break;
-      case kVersion:
-        Ask(line, CommandLine::Action::Version);
-        break;
-      case kDataDir:
-        line.data_dir = optarg;
-        break;
+      case kHelp: Ask(line, CommandLine::Action::Help); break;
+      case kVersion: Ask(line, CommandLine::Action::Version); break;
+      case kDataDir: line.data_dir = optarg; break;
       case kRecord:
         if (*optarg == '\0') return Bad("option '--record' needs a file name");
         line.record_file = optarg;
@@ -77,13 +71,16 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
         break;
       case kLast: {
         const auto n = PositiveNumber(optarg);
-        if (!n) return Bad(std::string("option '--last' needs a number from 1 up, not '") + optarg + "'");
+        if (!n)
+          return Bad(std::string("option '--last' needs a number from 1 up, not '") + optarg + "'");
         line.last = *n;
         last_given = true;
         break;
       }
       case ':': {
-        const char* what = optopt == kDataDir ? "a directory" : optopt == kLast ? "a number" : "a file name";
+        const char* what = optopt == kDataDir ? "a directory"
+                           : optopt == kLast  ? "a number"
+                                              : "a file name";
         return Bad(std::string("option '") + argv[optind - 1] + "' needs " + what);
       }
       default: {
@@ -135,7 +132,9 @@ std::string UsageText() {
          "  --help          show this text and exit\n"
          "  --version       show the version and the knowledge edition and exit\n"
          "\n"
-         "The data files (" + DataFileList() + ") are read from DIR,\n"
+         "The data files (" +
+         DataFileList() +
+         ") are read from DIR,\n"
          "else from $VELTHORIX_DATA (either must hold them all), else from the first\n"
          "of the current directory and share/velthorix beside the installed program\n"
          "that holds them.\n"

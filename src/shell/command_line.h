@@ -17,7 +17,7 @@ struct CommandLine {
   std::optional<std::string> data_dir;     // --data-dir DIR
   std::optional<std::string> record_file;  // --record FILE
   std::string report_file;                 // --report FILE
-  int last = 0;  // --last N: only the last N sessions; 0 for all
+  int last = 0;                            // --last N: only the last N sessions; 0 for all
   // For BadUsage: what was wrong, as one line ("unknown option '--x'").
   std::string error;
 };
@@ -36,8 +36,7 @@ inline constexpr const char* kVersionLine = "velthorix " VX_VERSION;
 
 // The exit statuses, as the usage text and the manual page give them.
 namespace exit_status {
-inline constexpr int Ok = 0, NotATerminal = 1, DataOrDevice = 2, BadUsage = 2,
-                     SignalBase = 128;
+inline constexpr int Ok = 0, NotATerminal = 1, DataOrDevice = 2, BadUsage = 2, SignalBase = 128;
 }
 
 }  // namespace vx::shell

@@ -20,8 +20,8 @@
 #include "shell/program_run.h"
 #include "shell/report_command.h"
 #include "terminal/console.h"
-#include "terminal/cursor_addressing.h"
 #include "terminal/curses_terminal.h"
+#include "terminal/cursor_addressing.h"
 #include "terminal/keyboard.h"
 
 namespace {
@@ -78,10 +78,8 @@ int main(int argc, char* argv[]) {
       return status::Ok;
     case shell::CommandLine::Action::Version:
       return PrintVersion(os::DataDirSourcesOfProcess(line.data_dir));
-    case shell::CommandLine::Action::Report:
-      return PrintReport(line.report_file, line.last);
-    case shell::CommandLine::Action::Run:
-      break;
+    case shell::CommandLine::Action::Report: return PrintReport(line.report_file, line.last);
+    case shell::CommandLine::Action::Run: break;
   }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     os::ReportOnStandardError("standard input and output must be a terminal");

@@ -31,18 +31,15 @@ std::string UnitsItem(int n, const char* name, bool in_force) {
 
 std::vector<std::string> SubmenuItems(Program& p, Head head) {
   switch (head) {
-    case Head::Main:
-      return {" 1) About", " 2) Disclaimer", " 3) DOS Shell", " 4) Quit"};
+    case Head::Main: return {" 1) About", " 2) Disclaimer", " 3) DOS Shell", " 4) Quit"};
     case Head::Project:
       return {" 1) New Profile", " 2) Edit Profile", " 3) Close Profile", " 4) Interrogate"};
     case Head::Units: {
       const bool english = p.profile.CurrentUnits == profile::UnitSystem::English;
       return {UnitsItem(1, "English", english), UnitsItem(2, "Metric", !english)};
     }
-    case Head::Help:
-      return {" 1) Using Help", " 2) Quick Tutorial", " 3) Help"};
-    default:
-      return {};
+    case Head::Help: return {" 1) Using Help", " 2) Quick Tutorial", " 3) Help"};
+    default: return {};
   }
 }
 
@@ -102,16 +99,13 @@ Head RunEntry(Program& p, Head menu, int entry) {
         case 4: interrogation::Interrogate(p.screen, p.knowledge, p.profile, p.system); break;
       }
       break;
-    case Head::Units:
-      profile::SelectUnitSystem(p.profile, entry);
-      break;
+    case Head::Units: profile::SelectUnitSystem(p.profile, entry); break;
     case Head::Help: {
       constexpr std::array<int, 3> kTopics{0, 13, 11};
       OpenHelp(p, kTopics[entry - 1], 1);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return menu;
 }
@@ -130,8 +124,6 @@ Head RunSubmenu(Program& p, Head head) {
 
 }  // namespace
 
-Head RunHead(Program& p, Head head) {
-  return head == Head::Top ? RunTop(p) : RunSubmenu(p, head);
-}
+Head RunHead(Program& p, Head head) { return head == Head::Top ? RunTop(p) : RunSubmenu(p, head); }
 
 }  // namespace vx::shell

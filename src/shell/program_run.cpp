@@ -4,9 +4,9 @@
 
 #include "help/help_file_check.h"
 #include "help/help_topic_offsets.h"
+#include "interrogation/session_keeping.h"
 #include "knowledge/knowledge_edition.h"
 #include "knowledge/load_knowledge.h"
-#include "interrogation/session_keeping.h"
 #include "os/data_dir.h"
 #include "os/data_file_names.h"
 #include "os/device_error.h"
@@ -33,8 +33,7 @@ constexpr const char* kTitle = "Velthorix  v" VX_VERSION;
 void RecordProgramDir(Program& p) {
   p.shell.ProgramDir = p.system.CurrentDirectory();
   p.shell.ProgramDrive = p.shell.ProgramDir.substr(0, 2);
-  p.shell.DataDir =
-      os::FindDataDir(os::DataDirCandidates(p.shell.DataSources, p.shell.ProgramDir));
+  p.shell.DataDir = os::FindDataDir(os::DataDirCandidates(p.shell.DataSources, p.shell.ProgramDir));
   p.help.HelpFile = os::DataFilePath(p.shell.DataDir, os::kHelpFile);
 }
 

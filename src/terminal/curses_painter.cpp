@@ -8,15 +8,15 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <stdexcept>
 #include <string>
 
-#include "text/cp437.h"
 #include "terminal/terminal_style.h"
+#include "text/cp437.h"
 
 namespace vx::terminal {
 
@@ -27,7 +27,8 @@ namespace {
 std::string Capability(const char* name) {
   const char* s = tigetstr(name);
   // tigetstr() answers (char*)-1 for a name that is no string capability.
-  if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};  // NOLINT(performance-no-int-to-ptr)
+  if (s == nullptr || s == reinterpret_cast<const char*>(-1))
+    return {};  // NOLINT(performance-no-int-to-ptr)
   std::string out;
   for (const char* p = s; *p; ++p) {
     if (p[0] == '$' && p[1] == '<') {
@@ -72,7 +73,7 @@ void CursesPainter::Open(UndoSteps& undo) {
   undo.push_back([] { noraw(); });
   noecho();
   undo.push_back([] { echo(); });
-  nonl();    // CR stays 13
+  nonl();  // CR stays 13
   undo.push_back([] { nl(); });
   // Ctrl-S and Ctrl-Q are keys like any other: output is never frozen,
   // so a signal can always end the program. endwin puts the flow
@@ -194,8 +195,10 @@ void CursesPainter::TranscribeForChild() const {
     std::string line;
     for (int c = 0; c < end; ++c) {
       const std::uint8_t ch = image_[r][c].ch;
-      if (ch >= 32 && ch < 127) line += static_cast<char>(ch);
-      else line += utf8_ && ch != 0 ? text::Cp437ToUtf8(ch) : " ";
+      if (ch >= 32 && ch < 127)
+        line += static_cast<char>(ch);
+      else
+        line += utf8_ && ch != 0 ? text::Cp437ToUtf8(ch) : " ";
     }
     if (!cursor_row) {
       line.erase(line.find_last_not_of(' ') + 1);
@@ -268,11 +271,9 @@ void CursesPainter::Paint() {
 }
 
 void CursesPainter::Show(const Console& console) {
-  const CursorState cursor{console.cursor_visible(), console.cursor_row(),
-                           console.cursor_column()};
+  const CursorState cursor{console.cursor_visible(), console.cursor_row(), console.cursor_column()};
   // An unchanged console costs nothing: not even a look at its cells.
-  if (have_image_ && shown_current_ && console.generation() == generation_ &&
-      cursor == cursor_) {
+  if (have_image_ && shown_current_ && console.generation() == generation_ && cursor == cursor_) {
     return;
   }
   image_ = console.cells();

@@ -72,8 +72,8 @@ class CursesPainter {
 
   ColourDepth depth_ = ColourDepth::None;
   bool utf8_ = false;
-  std::array<wchar_t, 256> glyphs_{};     // UTF-8 terminals
-  std::array<std::uint32_t, 256> fallback_{};  // others (curses chtype)
+  std::array<wchar_t, 256> glyphs_{};              // UTF-8 terminals
+  std::array<std::uint32_t, 256> fallback_{};      // others (curses chtype)
   std::array<std::array<short, 16>, 16> pairs_{};  // 0 = not yet made
   short next_pair_ = 1;
 

@@ -52,9 +52,7 @@ void KeyDecoder::Restart(std::uint8_t b, std::vector<Key>& out) {
 
 void KeyDecoder::Step(std::uint8_t b, std::vector<Key>& out) {
   switch (state_) {
-    case State::Ground:
-      Ground(b, out);
-      return;
+    case State::Ground: Ground(b, out); return;
 
     case State::Escape:
       if (b == '[') {

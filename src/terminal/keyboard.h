@@ -13,8 +13,7 @@ namespace vx::terminal {
 
 class Keyboard {
  public:
-  Keyboard(Terminal& terminal, Console& console)
-      : terminal_(terminal), console_(console) {}
+  Keyboard(Terminal& terminal, Console& console) : terminal_(terminal), console_(console) {}
 
   // Presents the screen, then waits for the next key.
   Key ReadKey();

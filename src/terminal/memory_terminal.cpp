@@ -9,8 +9,7 @@ void MemoryTerminal::Present(const Console& console) {
   ++presents_;
 }
 
-std::optional<Key> MemoryTerminal::NextKey(
-    std::optional<std::chrono::milliseconds> timeout) {
+std::optional<Key> MemoryTerminal::NextKey(std::optional<std::chrono::milliseconds> timeout) {
   if (timeout) {
     PauseRecord rec{static_cast<int>(timeout->count() / 1000), next_ < script_.size(), {}};
     if (last_console_) {
@@ -36,9 +35,7 @@ std::string Span(const Console& console, int row, int first, int last) {
   return out;
 }
 
-std::string RowText(const Console& console, int row) {
-  return Span(console, row, 1, kColumns);
-}
+std::string RowText(const Console& console, int row) { return Span(console, row, 1, kColumns); }
 
 std::string RowColours(const Console& console, int row) {
   std::string out;

@@ -20,8 +20,7 @@ class Terminal {
   virtual void Present(const Console& console) = 0;
   // Blocks until a key arrives and returns it; with a timeout, returns
   // nothing once that much time has passed without a key.
-  virtual std::optional<Key> NextKey(
-      std::optional<std::chrono::milliseconds> timeout) = 0;
+  virtual std::optional<Key> NextKey(std::optional<std::chrono::milliseconds> timeout) = 0;
   virtual void Bell() = 0;
   // Drops the keys typed and not yet read.
   virtual void DiscardTypedAhead() = 0;

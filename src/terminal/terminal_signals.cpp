@@ -18,9 +18,9 @@ constexpr std::array kStopSignals = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 // The other signals that end the process by default (with the real-time
 // ones, below); one that is being ignored (SIGPIPE often is) stays ignored.
-constexpr std::array kFatalSignals = {SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
-                                      SIGXCPU, SIGXFSZ, SIGPIPE, SIGSYS, SIGTRAP,
-                                      SIGIO, SIGPWR, SIGSTKFLT};
+constexpr std::array kFatalSignals = {SIGUSR1, SIGUSR2, SIGALRM,  SIGVTALRM, SIGPROF,
+                                      SIGXCPU, SIGXFSZ, SIGPIPE,  SIGSYS,    SIGTRAP,
+                                      SIGIO,   SIGPWR,  SIGSTKFLT};
 
 // What the handlers may touch: plain data set up before they can run.
 int g_write_fd = -1;

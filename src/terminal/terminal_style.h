@@ -14,11 +14,11 @@ enum class ColourDepth { None, Eight, Sixteen };
 
 // How one attribute byte (background * 16 + foreground) is drawn.
 struct CellStyle {
-  int foreground = 7;     // terminal colour number (ANSI order), 0-15
+  int foreground = 7;  // terminal colour number (ANSI order), 0-15
   int background = 0;
-  bool bold = false;      // stands for a bright foreground without 16 colours
-  bool reverse = false;   // stands for a light background without colours
-  bool hidden = false;    // foreground equals background: nothing to see
+  bool bold = false;     // stands for a bright foreground without 16 colours
+  bool reverse = false;  // stands for a light background without colours
+  bool hidden = false;   // foreground equals background: nothing to see
   bool operator==(const CellStyle&) const = default;
 };
 

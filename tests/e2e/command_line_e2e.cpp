@@ -42,21 +42,42 @@ TEST_P(CommandLine, PrintsAndExitsWithoutATerminal) {
   EXPECT_TRUE(std::regex_match(run.err, std::regex(c.err))) << run.err;
 }
 
-const char* const kUsage = "Usage: velthorix \\[--data-dir DIR\\] \\[--record FILE\\]\n[\\s\\S]*Exit status:[\\s\\S]*\n";
+const char* const kUsage =
+    "Usage: velthorix \\[--data-dir DIR\\] \\[--record FILE\\]\n[\\s\\S]*Exit status:[\\s\\S]*\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Options, CommandLine,
     ::testing::Values(
         Invocation{"Help", {"--help"}, true, 0, kUsage, ""},
-        Invocation{"Version", {"--version"}, true, 0,
-                   "velthorix 1\\.00D\nknowledge edition [0-9a-f]{12}\n", ""},
-        Invocation{"VersionWithoutData", {"--version"}, false, 2, "velthorix 1\\.00D\n",
+        Invocation{"Version",
+                   {"--version"},
+                   true,
+                   0,
+                   "velthorix 1\\.00D\nknowledge edition [0-9a-f]{12}\n",
+                   ""},
+        Invocation{"VersionWithoutData",
+                   {"--version"},
+                   false,
+                   2,
+                   "velthorix 1\\.00D\n",
                    "velthorix: data files not found; searched:\n[\\s\\S]*"},
-        Invocation{"UnknownOption", {"--colour"}, true, 2, "",
+        Invocation{"UnknownOption",
+                   {"--colour"},
+                   true,
+                   2,
+                   "",
                    std::string("velthorix: unknown option '--colour'\n") + kUsage},
-        Invocation{"MissingDirectory", {"--data-dir"}, true, 2, "",
+        Invocation{"MissingDirectory",
+                   {"--data-dir"},
+                   true,
+                   2,
+                   "",
                    std::string("velthorix: option '--data-dir' needs a directory\n") + kUsage},
-        Invocation{"StrayArgument", {"HW.TBL"}, true, 2, "",
+        Invocation{"StrayArgument",
+                   {"HW.TBL"},
+                   true,
+                   2,
+                   "",
                    std::string("velthorix: unexpected argument 'HW.TBL'\n") + kUsage}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -77,7 +98,8 @@ TEST(DataDirectory, VersionRefusesAFifoOrADeviceAmongTheDataFiles) {
     };
     const PlainRun run = RunWithoutTerminal(options);
     EXPECT_TRUE(run.status.exited && run.status.code == 2) << what << ": " << run.status.Describe();
-    EXPECT_TRUE(std::regex_match(run.err, std::regex("velthorix: Not a regular file: .*/Q\\.DAT\n")))
+    EXPECT_TRUE(
+        std::regex_match(run.err, std::regex("velthorix: Not a regular file: .*/Q\\.DAT\n")))
         << what << ": " << run.err;
   }
 }
@@ -87,7 +109,11 @@ TEST(DataDirectory, VersionRefusesAFifoOrADeviceAmongTheDataFiles) {
 TEST(RecordFile, AnUnsafeRecordPathIsRefusedAtStartUp) {
   const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> paths = {
       {"link", [](const std::string& p) { fs::create_symlink("/etc/passwd", p); }},
-      {"world-readable", [](const std::string& p) { std::ofstream(p).close(); chmod(p.c_str(), 0644); }},
+      {"world-readable",
+       [](const std::string& p) {
+         std::ofstream(p).close();
+         chmod(p.c_str(), 0644);
+       }},
       {"fifo", [](const std::string& p) { mkfifo(p.c_str(), 0600); }},
   };
   for (const auto& [what, make] : paths) {
@@ -97,9 +123,11 @@ TEST(RecordFile, AnUnsafeRecordPathIsRefusedAtStartUp) {
     options.prepare = [&](const std::string& dir) { make(dir + "/records.jsonl"); };
     PtySession s(options);
     ASSERT_TRUE(EndsWith(s, Exited(2))) << what;
-    EXPECT_NE(ScreenText(s).find("velthorix: record file refused: " + s.directory() + "/records.jsonl ("),
-              std::string::npos)
-        << what << "\n" << s.Dump();
+    EXPECT_NE(
+        ScreenText(s).find("velthorix: record file refused: " + s.directory() + "/records.jsonl ("),
+        std::string::npos)
+        << what << "\n"
+        << s.Dump();
     EXPECT_FALSE(s.alternate_screen_used()) << what;
   }
 }
@@ -115,9 +143,8 @@ TEST(DataDirectory, AChosenPlaceWithoutTheFilesIsNamed) {
   PtySession s(options);
   ASSERT_TRUE(EndsWith(s, Exited(2)));
   const std::string dir = s.directory();
-  EXPECT_EQ(ScreenText(s),
-            "velthorix: data files not found in " + dir + "/no-such-dir (--data-dir): " +
-                "no such directory ")
+  EXPECT_EQ(ScreenText(s), "velthorix: data files not found in " + dir +
+                               "/no-such-dir (--data-dir): " + "no such directory ")
       << s.Dump();
   EXPECT_FALSE(s.alternate_screen_used());
   EXPECT_TRUE(s.in_shell_mode());

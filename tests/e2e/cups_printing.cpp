@@ -42,10 +42,12 @@ bool OnPath(const std::string& command) {
 std::string WhyNoScheduler() {
   if (geteuid() != 0) return "the scheduler and the cups-pdf backend need root";
   for (const char* file : {kCupsd, kPdfBackend, kPdfPpd}) {
-    if (!fs::exists(file)) return std::string(file) + " is missing (packages cups, printer-driver-cups-pdf)";
+    if (!fs::exists(file))
+      return std::string(file) + " is missing (packages cups, printer-driver-cups-pdf)";
   }
   for (const char* command : {"lp", "lpadmin", "lpstat", "pdfinfo"}) {
-    if (!OnPath(command)) return std::string(command) + " is missing (packages cups-client, poppler-utils)";
+    if (!OnPath(command))
+      return std::string(command) + " is missing (packages cups-client, poppler-utils)";
   }
   return {};
 }
@@ -65,9 +67,9 @@ class PrivateScheduler {
     }
     std::ofstream(dir_ + "/cups-files.conf")
         << "ServerRoot " << dir_ << "\nRequestRoot " << dir_ << "/spool\nTempDir " << dir_
-        << "/spool/tmp\nCacheDir " << dir_ << "/cache\nStateDir " << dir_
-        << "/state\nErrorLog " << dir_ << "/log/error_log\nAccessLog " << dir_
-        << "/log/access_log\nPageLog " << dir_ << "/log/page_log\n"
+        << "/spool/tmp\nCacheDir " << dir_ << "/cache\nStateDir " << dir_ << "/state\nErrorLog "
+        << dir_ << "/log/error_log\nAccessLog " << dir_ << "/log/access_log\nPageLog " << dir_
+        << "/log/page_log\n"
         << "ServerBin /usr/lib/cups\nDataDir /usr/share/cups\nUser lp\nGroup lp\n"
         << "SystemGroup root\n";
     std::ofstream(dir_ + "/cupsd.conf")
@@ -106,7 +108,8 @@ class PrivateScheduler {
         return "cupsd ended at once: " + Log();
       }
       if (fs::exists(socket()) &&
-          RunCommand("lpstat -h '" + socket() + "' -r").text.find("is running") != std::string::npos) {
+          RunCommand("lpstat -h '" + socket() + "' -r").text.find("is running") !=
+              std::string::npos) {
         return {};
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -175,7 +178,7 @@ TEST(RealSpooler, HelpPageComesOutAsOneSheet) {
   PrivateScheduler cups;
   if (const std::string why = cups.Start(); !why.empty()) GTEST_SKIP() << why;
   const CommandOutput added = RunCommand("lpadmin -h '" + cups.socket() + "' -p " + kQueue +
-                             " -E -v cups-pdf:/ -P " + kPdfPpd);
+                                         " -E -v cups-pdf:/ -P " + kPdfPpd);
   ASSERT_EQ(added.status, 0) << added.text;
 
   PdfOutput pdfs;

@@ -91,9 +91,9 @@ TEST_P(BadDataFile, EndsStartUpWithOneCleanLine) {
   PtySession s(options);
   EXPECT_TRUE(EndsWith(s, Exited(c.status)));
   // "@/" in the report stands for the directory the program started in.
-  EXPECT_EQ(s.output(), "velthorix: " +
-                            std::regex_replace(c.report, std::regex("@/"), s.directory() + "/") +
-                            "\r\n");
+  EXPECT_EQ(
+      s.output(),
+      "velthorix: " + std::regex_replace(c.report, std::regex("@/"), s.directory() + "/") + "\r\n");
   EXPECT_FALSE(s.alternate_screen_used());
   EXPECT_TRUE(s.in_shell_mode());
 }
@@ -104,24 +104,32 @@ const std::string kHelpMismatch =
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadDataFile,
-    ::testing::Values(
-        BadStart{"HwTblFifo", Fifo("HW.TBL"), "Not a regular file: @/HW.TBL"},
-        BadStart{"HelpFifo", Fifo("VX100D.HLP"), "Not a regular file: @/VX100D.HLP"},
-        BadStart{"HwTblDevZero", DevZero("HW.TBL"), "Not a regular file: @/HW.TBL"},
-        BadStart{"QdatTwoMiB", TwoMiB("Q.DAT"), "File larger than 1 MiB: @/Q.DAT"},
-        BadStart{"MdatEscC", Line("M.DAT", 94, "0\x1b" "c062063"),
-                 "Bad node field \"0\\x1Bc\": M.DAT (line 94)"},
-        BadStart{"MdatNul", Line("M.DAT", 94, std::string("0\0A062063", 9)),
-                 "Bad node field \"0\\x00A\": M.DAT (line 94)"},
-        BadStart{"MdatBellAndC1", Line("M.DAT", 94, "\x07\x9b" "1062063"),
-                 "Bad node field \"\\x07\\x9B1\": M.DAT (line 94)"},
-        BadStart{"HwTblGarbage", Line("HW.TBL", 1, "\x8f\x01\xfe\x1b[2J,nan"),
-                 "Field \"\\x8F\\x01\\xFE\\x1B[2J\" is not a number: @/HW.TBL (line 1)"},
-        BadStart{"HwTblNan", Line("HW.TBL", 3, "nan,1,2"),
-                 "Field \"nan\" is not a number: @/HW.TBL (line 3)"},
-        BadStart{"HelpLineFeedsOnly", LineFeedsOnly("VX100D.HLP"), kHelpMismatch},
-        BadStart{"TermWithEscape", nullptr,
-                 "cannot use the terminal of type \\x1B]0;x\\x07\\x1Bc", 1, "\x1b]0;x\x07\x1b" "c"}),
+    ::testing::Values(BadStart{"HwTblFifo", Fifo("HW.TBL"), "Not a regular file: @/HW.TBL"},
+                      BadStart{"HelpFifo", Fifo("VX100D.HLP"), "Not a regular file: @/VX100D.HLP"},
+                      BadStart{"HwTblDevZero", DevZero("HW.TBL"), "Not a regular file: @/HW.TBL"},
+                      BadStart{"QdatTwoMiB", TwoMiB("Q.DAT"), "File larger than 1 MiB: @/Q.DAT"},
+                      BadStart{"MdatEscC",
+                               Line("M.DAT", 94,
+                                    "0\x1b"
+                                    "c062063"),
+                               "Bad node field \"0\\x1Bc\": M.DAT (line 94)"},
+                      BadStart{"MdatNul", Line("M.DAT", 94, std::string("0\0A062063", 9)),
+                               "Bad node field \"0\\x00A\": M.DAT (line 94)"},
+                      BadStart{"MdatBellAndC1",
+                               Line("M.DAT", 94,
+                                    "\x07\x9b"
+                                    "1062063"),
+                               "Bad node field \"\\x07\\x9B1\": M.DAT (line 94)"},
+                      BadStart{
+                          "HwTblGarbage", Line("HW.TBL", 1, "\x8f\x01\xfe\x1b[2J,nan"),
+                          "Field \"\\x8F\\x01\\xFE\\x1B[2J\" is not a number: @/HW.TBL (line 1)"},
+                      BadStart{"HwTblNan", Line("HW.TBL", 3, "nan,1,2"),
+                               "Field \"nan\" is not a number: @/HW.TBL (line 3)"},
+                      BadStart{"HelpLineFeedsOnly", LineFeedsOnly("VX100D.HLP"), kHelpMismatch},
+                      BadStart{"TermWithEscape", nullptr,
+                               "cannot use the terminal of type \\x1B]0;x\\x07\\x1Bc", 1,
+                               "\x1b]0;x\x07\x1b"
+                               "c"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The help file turned into a FIFO while the program runs: opening help

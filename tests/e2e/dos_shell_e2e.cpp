@@ -31,9 +31,16 @@ using screens::TopMenu;
 // The MAIN box over the TOP box, rows 5-16.
 std::vector<std::string> MainOverTop() {
   const std::string in(26, ' ');
-  const std::vector<std::string> box = {
-      "╔═MAIN" + Times("═", 21) + "╗", Item(""), Item(" 1) About"), Item(" 2) Disclaimer"),
-      Item(" 3) DOS Shell"), Item(" 4) Quit"), Item(""), Item(""), Item(""), Item("")};
+  const std::vector<std::string> box = {"╔═MAIN" + Times("═", 21) + "╗",
+                                        Item(""),
+                                        Item(" 1) About"),
+                                        Item(" 2) Disclaimer"),
+                                        Item(" 3) DOS Shell"),
+                                        Item(" 4) Quit"),
+                                        Item(""),
+                                        Item(""),
+                                        Item(""),
+                                        Item("")};
   std::vector<std::string> rows = {in + "╔═TOP" + Times("═", 22) + "╗"};
   for (std::size_t i = 0; i < box.size(); ++i) {
     rows.push_back(in + (i + 1 < box.size() ? "║" : "╚") + box[i]);
@@ -45,7 +52,8 @@ std::vector<std::string> MainOverTop() {
 // Row 2 with a profile of that name in memory.
 std::string SubjectRow(const std::string& label) {
   const int before = 39 - static_cast<int>(label.size()) / 2 - 1;
-  return " " + Times("═", before) + label + Times("═", 78 - before - static_cast<int>(label.size()));
+  return " " + Times("═", before) + label +
+         Times("═", 78 - before - static_cast<int>(label.size()));
 }
 
 class ScopedShell {
@@ -55,8 +63,10 @@ class ScopedShell {
     setenv("SHELL", path.c_str(), 1);
   }
   ~ScopedShell() {
-    if (saved_) setenv("SHELL", saved_->c_str(), 1);
-    else unsetenv("SHELL");
+    if (saved_)
+      setenv("SHELL", saved_->c_str(), 1);
+    else
+      unsetenv("SHELL");
   }
   ScopedShell(const ScopedShell&) = delete;
   ScopedShell& operator=(const ScopedShell&) = delete;
@@ -128,7 +138,8 @@ TEST(DosShell, RealShellLeftByExitAfterCtrlCAndCtrlZ) {
     // Typed once the prompt is up: keys typed while the terminal changes
     // hands are the terminal's to keep or drop.
     ASSERT_TRUE(s.WaitUntil([&] { return s.Row(2).find_first_not_of(' ') != std::string::npos; }))
-        << interpreter << "\n" << s.Dump();
+        << interpreter << "\n"
+        << s.Dump();
     s.Send("cd /\r");
     s.Send("echo one-$((40 + 2))\r");
     ASSERT_TRUE(ShowsText(s, "one-42")) << interpreter;
@@ -238,7 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailingShell{"Missing", "@/no-such-shell", "File not found"},
                       FailingShell{"Directory", "@", "Path/file access error"},
                       FailingShell{"NotExecutable", "@/not-executable", "Path/file access error"},
-                      FailingShell{"StartDirectoryGone", "@/removes-start", "Path not found", true}),
+                      FailingShell{"StartDirectoryGone", "@/removes-start", "Path not found",
+                                   true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

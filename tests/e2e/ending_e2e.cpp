@@ -65,25 +65,24 @@ TEST_P(EndedBy, RestoresTheTerminal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, EndedBy,
-    ::testing::Values(
-        Ending{"Sigterm", Sends(SIGTERM), Exited(128 + SIGTERM)},
-        Ending{"Sigint", Sends(SIGINT), Exited(128 + SIGINT)},
-        Ending{"Sighup", Sends(SIGHUP), Exited(128 + SIGHUP)},
-        Ending{"Sigquit", Sends(SIGQUIT), Exited(128 + SIGQUIT)},
-        Ending{"SigintAfterCtrlS", SigintAfterCtrlS, Exited(128 + SIGINT)},
-        Ending{"SigtermWhileWaitingOnTheSpooler", SigtermWhileWaitingOnTheSpooler,
-               Exited(128 + SIGTERM),
-               "echo $$ > \"$(dirname \"$0\")/job\"; cat > /dev/null; exec sleep 60"},
-        // Signals with no use here restore the terminal, then end the
-        // program as they would have.
-        Ending{"Sigusr1", Sends(SIGUSR1), KilledBy(SIGUSR1)},
-        Ending{"Sigusr2", Sends(SIGUSR2), KilledBy(SIGUSR2)},
-        Ending{"Sigalrm", Sends(SIGALRM), KilledBy(SIGALRM)},
-        Ending{"Sigxcpu", Sends(SIGXCPU), KilledBy(SIGXCPU)},
-        Ending{"Sigtrap", Sends(SIGTRAP), KilledBy(SIGTRAP)},
-        Ending{"RealTimeSignal", Sends(SIGRTMIN + 1), KilledBy(SIGRTMIN + 1)},
-        // A crash restores the terminal, then dies of its signal.
-        Ending{"Abort", Sends(SIGABRT), KilledBy(SIGABRT)}),
+    ::testing::Values(Ending{"Sigterm", Sends(SIGTERM), Exited(128 + SIGTERM)},
+                      Ending{"Sigint", Sends(SIGINT), Exited(128 + SIGINT)},
+                      Ending{"Sighup", Sends(SIGHUP), Exited(128 + SIGHUP)},
+                      Ending{"Sigquit", Sends(SIGQUIT), Exited(128 + SIGQUIT)},
+                      Ending{"SigintAfterCtrlS", SigintAfterCtrlS, Exited(128 + SIGINT)},
+                      Ending{"SigtermWhileWaitingOnTheSpooler", SigtermWhileWaitingOnTheSpooler,
+                             Exited(128 + SIGTERM),
+                             "echo $$ > \"$(dirname \"$0\")/job\"; cat > /dev/null; exec sleep 60"},
+                      // Signals with no use here restore the terminal, then end the
+                      // program as they would have.
+                      Ending{"Sigusr1", Sends(SIGUSR1), KilledBy(SIGUSR1)},
+                      Ending{"Sigusr2", Sends(SIGUSR2), KilledBy(SIGUSR2)},
+                      Ending{"Sigalrm", Sends(SIGALRM), KilledBy(SIGALRM)},
+                      Ending{"Sigxcpu", Sends(SIGXCPU), KilledBy(SIGXCPU)},
+                      Ending{"Sigtrap", Sends(SIGTRAP), KilledBy(SIGTRAP)},
+                      Ending{"RealTimeSignal", Sends(SIGRTMIN + 1), KilledBy(SIGRTMIN + 1)},
+                      // A crash restores the terminal, then dies of its signal.
+                      Ending{"Abort", Sends(SIGABRT), KilledBy(SIGABRT)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct StartUpFailure {

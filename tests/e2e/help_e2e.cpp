@@ -41,8 +41,9 @@ TEST(StartUpHelp, IntroductionCannotBeLeftBeforeItsLastPage) {
   s.Send("\x1b");
   s.Settle();
   s.Send("N");
-  EXPECT_TRUE(s.WaitUntil([&] { return s.Row(3) != first && s.Colours(3) == std::string(80, 'R'); }))
-      << s.Dump();
+  EXPECT_TRUE(s.WaitUntil([&] {
+    return s.Row(3) != first && s.Colours(3) == std::string(80, 'R');
+  })) << s.Dump();
   EXPECT_TRUE(PassIntro(s));
   EXPECT_TRUE(ShowsRows(s, 16, std::vector<std::string>(9, "")));
 }
@@ -57,7 +58,9 @@ void PrintTheIndex(PtySession& s) {
 }
 
 TEST(HelpPrinting, PageGoesToTheSpoolerAsTwentyLinesOf79AndAFormFeedLast) {
-  StandInSpooler lp("cat > \"$(dirname \"$0\")/job.part\" && mv \"$(dirname \"$0\")/job.part\" \"$(dirname \"$0\")/job\"");
+  StandInSpooler lp(
+      "cat > \"$(dirname \"$0\")/job.part\" && mv \"$(dirname \"$0\")/job.part\" \"$(dirname "
+      "\"$0\")/job\"");
   PtySession s;
   ASSERT_TRUE(PassIntro(s));
   s.Send("43");

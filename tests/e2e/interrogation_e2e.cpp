@@ -44,27 +44,34 @@ TEST(Interrogation, FromNewProfileToTheDiagnosisAndBackToTheProjectMenu) {
   ASSERT_TRUE(ShowsRows(s, 5, ProjectOverTop()));
 
   s.Send("4");
-  ASSERT_TRUE(ShowsRows(s, 3, {std::string(14, ' ') + "╔" + Times("═", 48) + "╗",
-                               std::string(14, ' ') + "║             CHOOSE MAJOR COMPLAINT             ║"}));
-  EXPECT_TRUE(ShowsRows(s, 7, {ComplaintRow("►Abdominal pain "),
-                               ComplaintRow(" Abdominal pain/recurrent ")}));
-  EXPECT_TRUE(ShowsRows(s, 21, {std::string(14, ' ') + "╚" + Times("═", 16) + "► ↑↓ to select ◄" +
-                                Times("═", 16) + "╝"}));
+  ASSERT_TRUE(
+      ShowsRows(s, 3,
+                {std::string(14, ' ') + "╔" + Times("═", 48) + "╗",
+                 std::string(14, ' ') + "║             CHOOSE MAJOR COMPLAINT             ║"}));
+  EXPECT_TRUE(ShowsRows(
+      s, 7, {ComplaintRow("►Abdominal pain "), ComplaintRow(" Abdominal pain/recurrent ")}));
+  EXPECT_TRUE(ShowsRows(
+      s, 21,
+      {std::string(14, ' ') + "╚" + Times("═", 16) + "► ↑↓ to select ◄" + Times("═", 16) + "╝"}));
   for (int i = 0; i < 6; ++i) s.Send(kDown);
   s.Send(kUp);
-  ASSERT_TRUE(ShowsRows(s, 11, {ComplaintRow(" Difficulty in sleeping "), ComplaintRow("►Fever "),
-                                ComplaintRow(" General fatigue and malaise ")}));
+  ASSERT_TRUE(ShowsRows(s, 11,
+                        {ComplaintRow(" Difficulty in sleeping "), ComplaintRow("►Fever "),
+                         ComplaintRow(" General fatigue and malaise ")}));
   s.Send("\r");
 
   ASSERT_TRUE(ShowsText(s, "RECENT/CURRENT SUBJECT HISTORY"));
-  EXPECT_TRUE(ShowsRows(s, 17, {"      ║ <k> [ ]The subject is breastfeeding." + std::string(29, ' ') + "║"}));
+  EXPECT_TRUE(ShowsRows(
+      s, 17, {"      ║ <k> [ ]The subject is breastfeeding." + std::string(29, ' ') + "║"}));
   s.Send("a");
-  ASSERT_TRUE(ShowsRows(s, 7, {"      ║ <a> [X]The subject has been smoking" + std::string(30, ' ') + "║"}));
+  ASSERT_TRUE(ShowsRows(
+      s, 7, {"      ║ <a> [X]The subject has been smoking" + std::string(30, ' ') + "║"}));
   s.Send(kF1);
 
   // The symptom list opens with the complaint's own symptom ticked.
   ASSERT_TRUE(ShowsText(s, "CURRENT SYMPTOMS"));
-  EXPECT_TRUE(ShowsRows(s, 7, {"      ║ <a> [X]Fever (body temp.>100° F)  <m> [ ]Recurrent fever         ║"}));
+  EXPECT_TRUE(ShowsRows(
+      s, 7, {"      ║ <a> [X]Fever (body temp.>100° F)  <m> [ ]Recurrent fever         ║"}));
   s.Send("\r");
 
   // Every question answered no until the diagnosis: a long walk of this
@@ -115,9 +122,10 @@ TEST(Interrogation, EscAtTheComplaintListShowsTheNoticeThenTheProjectMenu) {
   s.Send("4");
   ASSERT_TRUE(ShowsText(s, "CHOOSE MAJOR COMPLAINT"));
   s.Send("\x1b");
-  EXPECT_TRUE(ShowsRows(s, 10, {std::string(26, ' ') + "║║ ╔" + Times("═", 21) + "╗  ║",
-                                std::string(26, ' ') + "║║ ║ Operation cancelled ║  ║",
-                                std::string(26, ' ') + "║║ ╚" + Times("═", 21) + "╝  ║"}));
+  EXPECT_TRUE(ShowsRows(s, 10,
+                        {std::string(26, ' ') + "║║ ╔" + Times("═", 21) + "╗  ║",
+                         std::string(26, ' ') + "║║ ║ Operation cancelled ║  ║",
+                         std::string(26, ' ') + "║║ ╚" + Times("═", 21) + "╝  ║"}));
   EXPECT_TRUE(ShowsRows(s, 5, ProjectOverTop()));
   EXPECT_TRUE(ShowsRows(s, 2, {SubjectLine()}));
 }

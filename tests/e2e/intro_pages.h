@@ -14,9 +14,7 @@ namespace vx::e2e {
 // glyphs depend on the terminal). Returns "" when it is passed, else what
 // went wrong, with the screen.
 inline std::string PassIntroOrSayWhy(PtySession& s) {
-  auto on_key_bar = [&](const char* key) {
-    return s.Row(23).find(key) != std::string::npos;
-  };
+  auto on_key_bar = [&](const char* key) { return s.Row(23).find(key) != std::string::npos; };
   if (!s.WaitUntil([&] { return on_key_bar("<N>ext"); })) {
     return "no introduction:\n" + s.Dump();
   }
@@ -26,7 +24,9 @@ inline std::string PassIntroOrSayWhy(PtySession& s) {
     const bool last = on_key_bar("<Q>uit");
     s.Send("N");
     if (last) {
-      if (s.WaitUntil([&] { return !on_key_bar("<H>elp") && s.Row(5).find_first_not_of(' ') != std::string::npos; })) {
+      if (s.WaitUntil([&] {
+            return !on_key_bar("<H>elp") && s.Row(5).find_first_not_of(' ') != std::string::npos;
+          })) {
         return "";
       }
       return "the introduction did not end:\n" + s.Dump();

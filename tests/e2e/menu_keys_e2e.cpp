@@ -57,7 +57,9 @@ TEST_P(F1AtMenu, LeavesTheMenuUndisturbed) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, F1AtMenu,
                          ::testing::Values(F1Form{"Ss3", "\x1bOP"}, F1Form{"Tilde", "\x1b[11~"},
-                                           F1Form{"AltOne", "\x1b" "1"},
+                                           F1Form{"AltOne",
+                                                  "\x1b"
+                                                  "1"},
                                            F1Form{"LinuxConsole", "\x1b[[A"},
                                            F1Form{"ShiftModified", "\x1b[1;2P"}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "knowledge/knowledge_edition.h"
 #include "intro.h"
+#include "knowledge/knowledge_edition.h"
 #include "pty_session.h"
 #include "screen_assertions.h"
 #include "screens.h"

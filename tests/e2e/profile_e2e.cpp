@@ -51,7 +51,9 @@ TEST_P(ProfileAccepted, ShowsTheSubjectLineInCapitals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(F1, ProfileAccepted,
-                         ::testing::Values(F1Bytes{"Ss3", "\x1bOP"}, F1Bytes{"AltOne", "\x1b" "1"}),
+                         ::testing::Values(F1Bytes{"Ss3", "\x1bOP"}, F1Bytes{"AltOne",
+                                                                             "\x1b"
+                                                                             "1"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProfileCancelled, EscInAFieldStoresNothing) {

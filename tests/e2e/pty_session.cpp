@@ -112,8 +112,8 @@ struct VTermHooks {
 };
 
 namespace {
-const VTermScreenCallbacks kScreenCallbacks = {
-    nullptr, nullptr, nullptr, VTermHooks::SetTermProp, nullptr, nullptr, nullptr, nullptr};
+const VTermScreenCallbacks kScreenCallbacks = {nullptr, nullptr, nullptr, VTermHooks::SetTermProp,
+                                               nullptr, nullptr, nullptr, nullptr};
 }  // namespace
 
 std::string ProgramPath() { return VX_PROGRAM; }
@@ -141,8 +141,7 @@ std::string Pad(std::string_view utf8, int width) {
   return out;
 }
 
-PtySession::PtySession(SessionOptions options)
-    : columns_(options.columns), rows_(options.rows) {
+PtySession::PtySession(SessionOptions options) : columns_(options.columns), rows_(options.rows) {
   directory_ = MakeRunDirectory(options.data_files.value_or(BuiltDataFiles()));
   if (options.prepare) options.prepare(directory_);
 
@@ -203,7 +202,9 @@ void PtySession::Signal(int signal_number) {
   if (kill(pid_, signal_number) != 0) Fail("kill");
 }
 
-void PtySession::Scribble(std::string_view bytes) { vterm_input_write(vt_, bytes.data(), bytes.size()); }
+void PtySession::Scribble(std::string_view bytes) {
+  vterm_input_write(vt_, bytes.data(), bytes.size());
+}
 
 void PtySession::CloseTerminal() {
   close(master_);
@@ -256,8 +257,7 @@ std::optional<ExitStatus> PtySession::WaitForExit(std::chrono::milliseconds dead
   if (waitpid(pid_, &raw, 0) != pid_) Fail("waitpid");
   status_ = StatusFrom(raw);
   // What the program wrote last is still in the terminal's buffer.
-  while (Pump(Clock::now() + 100ms)) {
-  }
+  while (Pump(Clock::now() + 100ms)) {}
   return status_;
 }
 
@@ -297,10 +297,14 @@ std::string PtySession::Colours(int row) const {
     int fg = cell.foreground < 0 ? 7 : cell.foreground;
     int bg = cell.background < 0 ? 0 : cell.background;
     if (cell.reverse) std::swap(fg, bg);
-    if (fg == 0 && bg == 7) out += 'R';
-    else if (fg == 7 && bg == 0) out += '.';
-    else if (fg == 0 && bg == 0) out += ' ';
-    else out += '?';
+    if (fg == 0 && bg == 7)
+      out += 'R';
+    else if (fg == 7 && bg == 0)
+      out += '.';
+    else if (fg == 0 && bg == 0)
+      out += ' ';
+    else
+      out += '?';
   }
   return out;
 }

@@ -61,7 +61,7 @@ inline SessionOptions OfSize(int columns, int rows) {
 struct ExitStatus {
   bool exited = false;  // by exit(), with `code`
   int code = -1;
-  int signal = 0;       // killed by this signal
+  int signal = 0;  // killed by this signal
   std::string Describe() const;
 };
 

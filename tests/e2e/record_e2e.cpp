@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "interrogation_driver.h"
+#include "intro.h"
 #include "knowledge/knowledge_edition.h"
 #include "knowledge/pair_table.h"
 #include "knowledge/text_expansion.h"
-#include "interrogation_driver.h"
-#include "intro.h"
 #include "os/text_file.h"
 #include "pty_session.h"
 #include "screen_assertions.h"
@@ -57,7 +57,8 @@ std::string DiagnosisOnScreen(const PtySession& s) {
   int r = 3;
   while (r <= 23 && Trim(s.Row(r)) != "POSSIBLE DIAGNOSIS:") ++r;
   std::string text;
-  for (r += 2; r <= 23 && !Trim(s.Row(r)).empty(); ++r) text += (text.empty() ? "" : " ") + Trim(s.Row(r));
+  for (r += 2; r <= 23 && !Trim(s.Row(r)).empty(); ++r)
+    text += (text.empty() ? "" : " ") + Trim(s.Row(r));
   return text;
 }
 
@@ -105,7 +106,8 @@ TEST(Record, OneLinePerInterrogationFieldByFieldInAnOwnerOnlyFile) {
   s.Send("\r");
   std::vector<std::pair<std::string, bool>> asked;  // as shown, and the answer
   for (std::string answered;;) {
-    ASSERT_TRUE(s.WaitUntil([&] { return AtNewQuestion(s, answered) || AtDiagnosis(s); })) << s.Dump();
+    ASSERT_TRUE(s.WaitUntil([&] { return AtNewQuestion(s, answered) || AtDiagnosis(s); }))
+        << s.Dump();
     // The screen is read only once the whole answer has arrived: a part
     // of a scrolled transcript can look like the next question.
     s.Settle();
@@ -135,7 +137,7 @@ TEST(Record, OneLinePerInterrogationFieldByFieldInAnOwnerOnlyFile) {
   ASSERT_TRUE(ShowsText(s, "Operation cancelled"));
   ASSERT_TRUE(ShowsRows(s, 5, screens::ProjectOverTop()));
 
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(stat(file.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0600u);
   const auto lines = RecordLines(file);
@@ -153,8 +155,10 @@ TEST(Record, OneLinePerInterrogationFieldByFieldInAnOwnerOnlyFile) {
   }
 
   EXPECT_EQ(done["complaint"], (json{{"index", 5}, {"text", "Fever"}}));
-  EXPECT_EQ(done["history"], json::parse(R"([{"item":"a","text":"The subject has been smoking"}])"));
-  EXPECT_EQ(done["symptoms"], json::parse(R"j([{"item":"a","text":"Fever (body temp.>100° F)"}])j"));
+  EXPECT_EQ(done["history"],
+            json::parse(R"([{"item":"a","text":"The subject has been smoking"}])"));
+  EXPECT_EQ(done["symptoms"],
+            json::parse(R"j([{"item":"a","text":"Fever (body temp.>100° F)"}])j"));
   ASSERT_EQ(done["questions"].size(), asked.size());
   for (std::size_t i = 0; i < asked.size(); ++i) {
     const json& q = done["questions"][i];
@@ -199,7 +203,8 @@ TEST(Record, OneLinePerInterrogationFieldByFieldInAnOwnerOnlyFile) {
   EXPECT_NE(out.find("Complaint:   Abdominal pain"), std::string::npos) << out;
   EXPECT_NE(out.find("CANCELLED at the question"), std::string::npos) << out;
   EXPECT_NE(out.find("no diagnosis was reached."), std::string::npos) << out;
-  EXPECT_EQ(out.find("Fever"), std::string::npos) << "--last 1 shows only the last session\n" << out;
+  EXPECT_EQ(out.find("Fever"), std::string::npos) << "--last 1 shows only the last session\n"
+                                                  << out;
 }
 
 }  // namespace

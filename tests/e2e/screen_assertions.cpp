@@ -28,10 +28,12 @@ template <typename RowOf>
 
 }  // namespace
 
-::testing::AssertionResult ShowsRows(PtySession& s, int first, const std::vector<std::string>& rows) {
+::testing::AssertionResult ShowsRows(PtySession& s, int first,
+                                     const std::vector<std::string>& rows) {
   std::vector<std::string> want;
   for (const auto& r : rows) want.push_back(Pad(r, s.columns()));
-  return WaitForRows(s, first, want, [&](int r) { return s.Row(r); }, "rows");
+  return WaitForRows(
+      s, first, want, [&](int r) { return s.Row(r); }, "rows");
 }
 
 ::testing::AssertionResult ShowsColours(PtySession& s, int first,
@@ -42,7 +44,8 @@ template <typename RowOf>
     if (static_cast<int>(c.size()) < s.columns()) c.append(s.columns() - c.size(), last);
     want.push_back(c);
   }
-  return WaitForRows(s, first, want, [&](int r) { return s.Colours(r); }, "colours");
+  return WaitForRows(
+      s, first, want, [&](int r) { return s.Colours(r); }, "colours");
 }
 
 std::string ScreenText(const PtySession& s) {
@@ -75,8 +78,8 @@ ExitStatus KilledBy(int signal_number) { return ExitStatus{false, -1, signal_num
       status->signal == expected.signal) {
     return ::testing::AssertionSuccess();
   }
-  return ::testing::AssertionFailure() << "the program " << status->Describe() << ", expected it "
-                                       << expected.Describe();
+  return ::testing::AssertionFailure()
+         << "the program " << status->Describe() << ", expected it " << expected.Describe();
 }
 
 }  // namespace vx::e2e

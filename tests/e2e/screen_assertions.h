@@ -14,7 +14,8 @@ namespace vx::e2e {
 
 // Waits until rows first.. show `rows` (each padded with blanks to the
 // terminal's width).
-::testing::AssertionResult ShowsRows(PtySession& s, int first, const std::vector<std::string>& rows);
+::testing::AssertionResult ShowsRows(PtySession& s, int first,
+                                     const std::vector<std::string>& rows);
 // Waits until rows first.. show the colour codes (see PtySession::Colours);
 // a code row shorter than the terminal is padded with its last code.
 ::testing::AssertionResult ShowsColours(PtySession& s, int first,

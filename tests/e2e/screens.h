@@ -23,10 +23,17 @@ inline std::string TitleRow() { return std::string(31, ' ') + "Velthorix  v1.00D
 // The TOP box on rows 5-15.
 inline std::vector<std::string> TopMenu() {
   const std::string in(26, ' ');
-  std::vector<std::string> box = {
-      "╔═TOP" + Times("═", 22) + "╗", Item(""), Item(" 1) Main"), Item(" 2) Project"),
-      Item(" 3) Units"), Item(" 4) Help"), Item(""), Item(""), Item(""), Item(""),
-      "╚═<ESC> to quit" + Times("═", 12) + "╝"};
+  std::vector<std::string> box = {"╔═TOP" + Times("═", 22) + "╗",
+                                  Item(""),
+                                  Item(" 1) Main"),
+                                  Item(" 2) Project"),
+                                  Item(" 3) Units"),
+                                  Item(" 4) Help"),
+                                  Item(""),
+                                  Item(""),
+                                  Item(""),
+                                  Item(""),
+                                  "╚═<ESC> to quit" + Times("═", 12) + "╝"};
   for (auto& row : box) row = in + row;
   return box;
 }
@@ -34,10 +41,16 @@ inline std::vector<std::string> TopMenu() {
 // The PROJECT box over the TOP box, rows 5-16.
 inline std::vector<std::string> ProjectOverTop() {
   const std::string in(26, ' ');
-  std::vector<std::string> box = {
-      "╔═PROJECT" + Times("═", 18) + "╗", Item(""), Item(" 1) New Profile"),
-      Item(" 2) Edit Profile"), Item(" 3) Close Profile"), Item(" 4) Interrogate"),
-      Item(""), Item(""), Item(""), Item("")};
+  std::vector<std::string> box = {"╔═PROJECT" + Times("═", 18) + "╗",
+                                  Item(""),
+                                  Item(" 1) New Profile"),
+                                  Item(" 2) Edit Profile"),
+                                  Item(" 3) Close Profile"),
+                                  Item(" 4) Interrogate"),
+                                  Item(""),
+                                  Item(""),
+                                  Item(""),
+                                  Item("")};
   std::vector<std::string> rows = {in + "╔═TOP" + Times("═", 22) + "╗"};
   for (std::size_t i = 0; i < box.size(); ++i) {
     rows.push_back(in + (i + 1 < box.size() ? "║" : "╚") + box[i]);
@@ -62,8 +75,8 @@ inline std::vector<std::string> QuitBox() {
 // The same rows as a terminal without UTF-8 draws them, with its
 // single-line drawing set.
 inline std::vector<std::string> SingleLines(std::vector<std::string> rows) {
-  const std::pair<std::string_view, std::string_view> kMap[] = {
-      {"╔", "┌"}, {"╗", "┐"}, {"╚", "└"}, {"╝", "┘"}, {"═", "─"}, {"║", "│"}};
+  const std::pair<std::string_view, std::string_view> kMap[] = {{"╔", "┌"}, {"╗", "┐"}, {"╚", "└"},
+                                                                {"╝", "┘"}, {"═", "─"}, {"║", "│"}};
   for (auto& row : rows) {
     for (const auto& [from, to] : kMap) {
       for (auto at = row.find(from); at != std::string::npos; at = row.find(from, at)) {

@@ -85,9 +85,10 @@ TEST(TerminalSize, LargerTerminalShowsTheScreenTopLeft) {
 
 TEST(TerminalSize, TooSmallShowsNoticeUntilItGrowsAndDropsKeys) {
   PtySession s(OfSize(70, 20));
-  EXPECT_TRUE(ShowsText(s,
-                        "Velthorix needs a terminal of at least 80 x 24 characters; "
-                        "this one is 70 x 20; keys are ignored until the terminal is large enough."));
+  EXPECT_TRUE(
+      ShowsText(s,
+                "Velthorix needs a terminal of at least 80 x 24 characters; "
+                "this one is 70 x 20; keys are ignored until the terminal is large enough."));
   // Past the introductory help at full size, then small again: a key
   // typed meanwhile is dropped, and the TOP menu still waits.
   s.Resize(80, 25);

@@ -105,19 +105,21 @@ TEST_P(BackendKeys, ReachTheProgramDecoded) {
   EXPECT_TRUE(ShowsRows(s, 14, {GetParam().shown}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, BackendKeys,
-    ::testing::Values(KeyCase{"F1Ss3", "\x1bOP", "key 0 59"},
-                      KeyCase{"F1Tilde", "\x1b[11~", "key 0 59"},
-                      KeyCase{"F1AltOne", "\x1b" "1", "key 0 59"},
-                      KeyCase{"F10", "\x1b[21~", "key 0 68"},
-                      KeyCase{"Up", "\x1b[A", "key 0 72"},
-                      KeyCase{"PageDown", "\x1b[6~", "key 0 81"},
-                      KeyCase{"LoneEsc", "\x1b", "key 27"},
-                      KeyCase{"Enter", "\r", "key 13"},
-                      KeyCase{"Backspace", "\x7f", "key 8"},
-                      KeyCase{"TypedAccent", "\xc3\xa9", "key 130"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, BackendKeys,
+                         ::testing::Values(KeyCase{"F1Ss3", "\x1bOP", "key 0 59"},
+                                           KeyCase{"F1Tilde", "\x1b[11~", "key 0 59"},
+                                           KeyCase{"F1AltOne",
+                                                   "\x1b"
+                                                   "1",
+                                                   "key 0 59"},
+                                           KeyCase{"F10", "\x1b[21~", "key 0 68"},
+                                           KeyCase{"Up", "\x1b[A", "key 0 72"},
+                                           KeyCase{"PageDown", "\x1b[6~", "key 0 81"},
+                                           KeyCase{"LoneEsc", "\x1b", "key 27"},
+                                           KeyCase{"Enter", "\r", "key 13"},
+                                           KeyCase{"Backspace", "\x7f", "key 8"},
+                                           KeyCase{"TypedAccent", "\xc3\xa9", "key 130"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct TimedWait {
   const char* name;
@@ -136,13 +138,13 @@ TEST_P(BackendTimedWait, EndsWithTheKeyOrNothing) {
   EXPECT_TRUE(ShowsRows(s, 18, {GetParam().shown}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Waits, BackendTimedWait,
-    ::testing::Values(TimedWait{"NoKey", "", "wait ended without a key"},
-                      TimedWait{"Letter", "x", "wait ended by key 120"},
-                      TimedWait{"FunctionKey", "\x1b[12~", "wait ended by key 0 60"},
-                      TimedWait{"LoneEsc", "\x1b", "wait ended by key 27"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Waits, BackendTimedWait,
+                         ::testing::Values(TimedWait{"NoKey", "", "wait ended without a key"},
+                                           TimedWait{"Letter", "x", "wait ended by key 120"},
+                                           TimedWait{"FunctionKey", "\x1b[12~",
+                                                     "wait ended by key 0 60"},
+                                           TimedWait{"LoneEsc", "\x1b", "wait ended by key 27"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Backend, ShowsTheCursorWhereTheConsoleHasIt) {
   PtySession s(Probe());

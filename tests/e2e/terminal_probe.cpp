@@ -9,10 +9,10 @@
 // Keys: q ends, s runs a shell command meanwhile, c shows the cursor at
 // row 14, column 40, w waits 300 ms for a key and says on row 18 how the
 // wait ended.
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <chrono>
 #include <optional>
 #include <string>
 
@@ -44,8 +44,10 @@ void Draw(Console& console) {
 // The key's codes as the keyboard delivers them: code 0 and the scan code
 // for an extended key, the character's code for any other.
 void ShowKey(Console& console, int row, std::string text, const std::optional<Key>& key) {
-  if (key && key->extended()) text += " 0 " + std::to_string(key->scan());
-  else if (key) text += " " + std::to_string(key->code());
+  if (key && key->extended())
+    text += " 0 " + std::to_string(key->scan());
+  else if (key)
+    text += " " + std::to_string(key->code());
   console.Locate(row, 1);
   console.Write(text + std::string(30, ' '));
 }
@@ -75,8 +77,10 @@ int main() {
         console.ShowCursor();
       } else if (key.Is('w')) {
         const auto within = terminal.NextKey(std::chrono::milliseconds(300));
-        if (within) ShowKey(console, 18, "wait ended by key", *within);
-        else ShowKey(console, 18, "wait ended without a key", std::nullopt);
+        if (within)
+          ShowKey(console, 18, "wait ended by key", *within);
+        else
+          ShowKey(console, 18, "wait ended without a key", std::nullopt);
       } else {
         ShowKey(console, 14, "key", key);
       }

@@ -11,8 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vx::knowledge;
-  auto file = vx::os::TextFile::FromBytes(
-      "HW.TBL", std::string(reinterpret_cast<const char*>(data), size));
+  auto file =
+      vx::os::TextFile::FromBytes("HW.TBL", std::string(reinterpret_cast<const char*>(data), size));
   KnowledgeBase kb;
   try {
     ReadHeightWeightTable(kb, file);

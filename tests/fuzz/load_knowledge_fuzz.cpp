@@ -32,7 +32,8 @@ void Walk(const KnowledgeBase& kb, int complaint, unsigned pattern) {
     const int f = HexValue(FactField(node));
     if (f < 1 || f > kLastFact) std::abort();
     if (facts[f] == 0) {
-      if (f > kQuestionFactBase) WrapText(ExpandText(kb.PairTable, kb.QuestionLines[f - kQuestionFactBase]));
+      if (f > kQuestionFactBase)
+        WrapText(ExpandText(kb.PairTable, kb.QuestionLines[f - kQuestionFactBase]));
       facts[f] = (pattern >> (step % 32)) & 1 ? 1 : -1;
     }
     line = HexValue(facts[f] == 1 ? YesField(node) : NoField(node));

@@ -30,9 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteReportPage(page, r);
   std::istringstream lines(page);
   for (std::string l; std::getline(lines, l);) {
-    const auto columns = std::count_if(l.begin(), l.end(), [](char c) {
-      return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    });
+    const auto columns = std::count_if(
+        l.begin(), l.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
     if (columns > 80) std::abort();
   }
   return 0;

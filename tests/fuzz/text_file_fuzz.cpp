@@ -27,16 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           if (line.find('\n') != std::string::npos) std::abort();
           break;
         }
-        case 2:
-          f.Seek(static_cast<long>(data[i] / 4) - 2);
-          break;
+        case 2: f.Seek(static_cast<long>(data[i] / 4) - 2); break;
         default:
           if (f.line() < 1) std::abort();
           break;
       }
     } catch (const vx::os::DeviceError& e) {
-      if (e.number() != vx::os::err::InputPastEnd &&
-          e.number() != vx::os::err::BadRecordNumber) {
+      if (e.number() != vx::os::err::InputPastEnd && e.number() != vx::os::err::BadRecordNumber) {
         std::abort();
       }
     }

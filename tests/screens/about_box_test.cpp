@@ -37,20 +37,21 @@ TEST_F(AboutBox, ReplacesTheMenusWithTheBoxLineByLine) {
 
   const std::string in = Blanks(20);
   EXPECT_TRUE(RowsAre(h, 1, {"                               Velthorix  v1.00D", "", "", ""}));
-  EXPECT_TRUE(RowsAre(h, 5, {
-      in + "╔" + Times("═", 38) + "╗",
-      in + "║                ABOUT                 ║",
-      in + "╟" + Times("─", 38) + "╢",
-      in + "║ Program:  Velthorix                  ║",
-      in + "║ Version:  1.00D (DOS)                ║",
-      in + "║                                      ║",
-      in + "║                                      ║",
-      in + "║ Memory free (0):        640 bytes    ║",
-      in + "║ Memory free (1):    123,456 bytes    ║",
-      in + "║ Memory free (2): 99,999,999 bytes    ║",
-      in + "║                                      ║",
-      in + "╚═══════════►Press any key◄════════════╝",
-  }));
+  EXPECT_TRUE(RowsAre(h, 5,
+                      {
+                          in + "╔" + Times("═", 38) + "╗",
+                          in + "║                ABOUT                 ║",
+                          in + "╟" + Times("─", 38) + "╢",
+                          in + "║ Program:  Velthorix                  ║",
+                          in + "║ Version:  1.00D (DOS)                ║",
+                          in + "║                                      ║",
+                          in + "║                                      ║",
+                          in + "║ Memory free (0):        640 bytes    ║",
+                          in + "║ Memory free (1):    123,456 bytes    ║",
+                          in + "║ Memory free (2): 99,999,999 bytes    ║",
+                          in + "║                                      ║",
+                          in + "╚═══════════►Press any key◄════════════╝",
+                      }));
   EXPECT_TRUE(RowsAre(h, 17, {"", "", "", "", "", "", "", ""}));
   EXPECT_TRUE(ColoursAre(h, 1, {"R", ".", ".", "."}));
   const std::string box_colours = std::string(20, '.') + std::string(40, 'R') + ".";
@@ -64,11 +65,12 @@ TEST_F(AboutBox, FiguresOfEveryWidthStayInTheirTenCharacters) {
   FixFigures(0, 1'000, 99'999'999);
   h.PassIntro().Type("11");
   EXPECT_FALSE(h.RunProgram());
-  EXPECT_TRUE(RowsAre(h, 12, {
-      Blanks(20) + "║ Memory free (0):          0 bytes    ║",
-      Blanks(20) + "║ Memory free (1):      1,000 bytes    ║",
-      Blanks(20) + "║ Memory free (2): 99,999,999 bytes    ║",
-  }));
+  EXPECT_TRUE(RowsAre(h, 12,
+                      {
+                          Blanks(20) + "║ Memory free (0):          0 bytes    ║",
+                          Blanks(20) + "║ Memory free (1):      1,000 bytes    ║",
+                          Blanks(20) + "║ Memory free (2): 99,999,999 bytes    ║",
+                      }));
 }
 
 TEST_F(AboutBox, MeasuredFiguresFillTheLines) {
@@ -90,17 +92,17 @@ TEST_F(AboutBox, AnyKeyBringsBackTopAndMainExactly) {
   at_main.Type("1");
   EXPECT_FALSE(at_main.RunProgram());
 
-  const std::vector<terminal::Key> keys{Keys("x")[0], Esc(), Enter(), Keys("4")[0], F(1),
-                                        Ext(terminal::scan::Up)};
+  const std::vector<terminal::Key> keys{Keys("x")[0], Esc(), Enter(),
+                                        Keys("4")[0], F(1),  Ext(terminal::scan::Up)};
   for (const auto& key : keys) {
     Harness after;
     after.PassIntro();
     after.Type("11").Press(key);
     EXPECT_FALSE(after.RunProgram());
     for (int row = 1; row <= 25; ++row) {
-      EXPECT_EQ(after.Row(row), at_main.Row(row)) << "row " << row << " after key code "
-                                                  << key << "\n"
-                                                  << after.Dump();
+      EXPECT_EQ(after.Row(row), at_main.Row(row))
+          << "row " << row << " after key code " << key << "\n"
+          << after.Dump();
       EXPECT_EQ(after.Colours(row), at_main.Colours(row)) << "row " << row;
     }
   }

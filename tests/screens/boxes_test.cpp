@@ -36,7 +36,7 @@ TEST_F(Kit, MenuLinesHaveTheirWidthAndFill) {
   h.program.kit.MenuRow = 4;
   ReverseVideo(h.program.screen);
   DrawBoxTitle(h.program.screen, "ABCDEFGHIJKLMNOPQRSTUVWXY");  // 25 characters: no fill
-  DrawBoxItem(h.program.screen, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");   // 26 characters: fills the line
+  DrawBoxItem(h.program.screen, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");  // 26 characters: fills the line
   DrawBoxBlank(h.program.screen);
   DrawBoxFooter(h.program.screen, "<ESC> to quit");
   EXPECT_EQ(h.Span(4, 3, 30), "╔═ABCDEFGHIJKLMNOPQRSTUVWXY╗");
@@ -49,11 +49,16 @@ TEST_F(Kit, MenuLinesHaveTheirWidthAndFill) {
 }
 
 TEST_F(Kit, MenuChoiceTakesOnlyDigitsInRangeAndEsc) {
-  struct Case { std::vector<terminal::Key> keys; int n; int want; };
+  struct Case {
+    std::vector<terminal::Key> keys;
+    int n;
+    int want;
+  };
   const std::vector<Case> cases = {
-      {Keys("1"), 4, 1}, {Keys("4"), 4, 4}, {Keys("05a 9\r3"), 4, 3},
-      {{Ext(72), Ext(59), Ext(80), terminal::CharKey('2')}, 4, 2},
-      {{Esc()}, 4, -1}, {Keys("4"), 3, -2}, {Keys("3"), 3, 3}};
+      {Keys("1"), 4, 1},        {Keys("4"), 4, 4},
+      {Keys("05a 9\r3"), 4, 3}, {{Ext(72), Ext(59), Ext(80), terminal::CharKey('2')}, 4, 2},
+      {{Esc()}, 4, -1},         {Keys("4"), 3, -2},
+      {Keys("3"), 3, 3}};
   for (const auto& c : cases) {
     Harness run;
     run.Press(c.keys);
@@ -75,8 +80,8 @@ TEST_F(Kit, MenuBoxRestoreGivesBackTheRectangleExactly) {
 
   // Slot 1 covers one column right and one row down, and nothing else.
   SaveMenuBox(h.program.screen, 1);
-  WriteAt(h.program.screen, 5, 27, "y");    // outside slot 1
-  WriteAt(h.program.screen, 17, 56, "z");   // its last cell
+  WriteAt(h.program.screen, 5, 27, "y");   // outside slot 1
+  WriteAt(h.program.screen, 17, 56, "z");  // its last cell
   RestoreMenuBox(h.program.screen, 1);
   EXPECT_EQ(h.console.CharAt(5, 27), 'y');
   EXPECT_EQ(h.console.CharAt(17, 56), cells[16][55].ch);
@@ -89,13 +94,12 @@ TEST_F(Kit, MessageBoxLayoutAndExactRestore) {
   Harness box;
   FillBoxChars(box.program.screen);
   box.Run([](Program& p) { MessageBox(p.screen, "ERROR", "File not found"); });
-  EXPECT_TRUE(RowsAre(box, 8, {kIndent + "╔═════════════════════════════╗",
-                               kIndent + "║            ERROR            ║",
-                               kIndent + "╟─────────────────────────────╢",
-                               kIndent + "║                             ║",
-                               kIndent + "║       File not found        ║",
-                               kIndent + "║                             ║",
-                               kIndent + "╚═══════►Press any key◄═══════╝"}));
+  EXPECT_TRUE(RowsAre(
+      box, 8,
+      {kIndent + "╔═════════════════════════════╗", kIndent + "║            ERROR            ║",
+       kIndent + "╟─────────────────────────────╢", kIndent + "║                             ║",
+       kIndent + "║       File not found        ║", kIndent + "║                             ║",
+       kIndent + "╚═══════►Press any key◄═══════╝"}));
   EXPECT_TRUE(ColoursAre(box, 8, {std::string(25, '.') + std::string(31, 'R') + "."}));
   FillBusyScreen(h);
   const auto cells = h.console.cells();
@@ -109,28 +113,30 @@ TEST_F(Kit, ThreeLineBoxesLayout) {
   {
     Harness m;
     FillBoxChars(m.program.screen);
-    m.Run([](Program& p) { MessageBox3(p.screen, "ERROR IN INPUT", "Missing or invalid data", "in one or more fields"); });
-    EXPECT_TRUE(RowsAre(m, 8, {kIndent + "╔═════════════════════════════╗",
-                               kIndent + "║       ERROR IN INPUT        ║",
-                               kIndent + "╟─────────────────────────────╢",
-                               kIndent + "║                             ║",
-                               kIndent + "║   Missing or invalid data   ║",
-                               kIndent + "║    in one or more fields    ║",
-                               kIndent + "║                             ║",
-                               kIndent + "╚═══════►Press any key◄═══════╝"}));
+    m.Run([](Program& p) {
+      MessageBox3(p.screen, "ERROR IN INPUT", "Missing or invalid data", "in one or more fields");
+    });
+    EXPECT_TRUE(RowsAre(
+        m, 8,
+        {kIndent + "╔═════════════════════════════╗", kIndent + "║       ERROR IN INPUT        ║",
+         kIndent + "╟─────────────────────────────╢", kIndent + "║                             ║",
+         kIndent + "║   Missing or invalid data   ║", kIndent + "║    in one or more fields    ║",
+         kIndent + "║                             ║",
+         kIndent + "╚═══════►Press any key◄═══════╝"}));
   }
   Harness c;
   FillBoxChars(c.program.screen);
-  c.Run([](Program& p) { static_cast<void>(ConfirmBox3(p.screen, "NEW PROFILE", "There is a profile in memory.", "Close it?")); });
-  EXPECT_TRUE(RowsAre(c, 8, {kIndent + "╔═════════════════════════════╗",
-                             kIndent + "║         NEW PROFILE         ║",
-                             kIndent + "╟─────────────────────────────╢",
-                             kIndent + "║                             ║",
-                             kIndent + "║There is a profile in memory.║",
-                             kIndent + "║          Close it?          ║",
-                             kIndent + "║                             ║",
-                             kIndent + "║    <O>k          <C>ancel   ║",
-                             kIndent + "╚═════════════════════════════╝"}));
+  c.Run([](Program& p) {
+    static_cast<void>(
+        ConfirmBox3(p.screen, "NEW PROFILE", "There is a profile in memory.", "Close it?"));
+  });
+  EXPECT_TRUE(RowsAre(
+      c, 8,
+      {kIndent + "╔═════════════════════════════╗", kIndent + "║         NEW PROFILE         ║",
+       kIndent + "╟─────────────────────────────╢", kIndent + "║                             ║",
+       kIndent + "║There is a profile in memory.║", kIndent + "║          Close it?          ║",
+       kIndent + "║                             ║", kIndent + "║    <O>k          <C>ancel   ║",
+       kIndent + "╚═════════════════════════════╝"}));
 }
 
 TEST_F(Kit, EmptyTextLeavesItsRowBlank) {
@@ -147,10 +153,17 @@ TEST_F(Kit, TextWiderThanTheBoxIsCutAtBothEdges) {
 
 TEST_F(Kit, ConfirmAnswersByKey) {
   constexpr Outcome ok = Outcome::Accepted, cancel = Outcome::Cancelled;
-  struct Case { std::vector<terminal::Key> keys; Outcome want; };
+  struct Case {
+    std::vector<terminal::Key> keys;
+    Outcome want;
+  };
   const std::vector<Case> cases = {
-      {Keys("O"), ok}, {Keys("o"), ok}, {{Enter()}, ok},
-      {Keys("C"), cancel}, {Keys("c"), cancel}, {{Esc()}, cancel},
+      {Keys("O"), ok},
+      {Keys("o"), ok},
+      {{Enter()}, ok},
+      {Keys("C"), cancel},
+      {Keys("c"), cancel},
+      {{Esc()}, cancel},
       {{Ext(72), F(1), terminal::CharKey('y'), terminal::CharKey('1'), Enter()}, ok}};
   for (const auto& c : cases) {
     for (bool three : {false, true}) {

@@ -23,9 +23,12 @@ std::string Framed(const std::string& inner) {
   s.append(66 - glyphs, ' ');
   return "      ║" + s + "║";
 }
-const std::string kRule = "      ╟──────────────────────────────────────────────────────────────────╢";
-const std::string kTop = "      ╔══════════════════════════════════════════════════════════════════╗";
-const std::string kBottom = "      ╚══════════════════════════════════════════════════════════════════╝";
+const std::string kRule =
+    "      ╟──────────────────────────────────────────────────────────────────╢";
+const std::string kTop =
+    "      ╔══════════════════════════════════════════════════════════════════╗";
+const std::string kBottom =
+    "      ╚══════════════════════════════════════════════════════════════════╝";
 const std::string kHints = Framed("        <F1> OK                              <ESC> Cancel");
 const std::string kListColours = std::string(6, '.') + std::string(68, 'R') + ".";
 
@@ -34,8 +37,12 @@ struct Checklist : ::testing::Test {
   Checklist() { h.SetUpScreen(); }
   Program& p() { return h.program; }
   // Runs the list; true when it was still waiting when the keys ran out.
-  bool History() { return h.Run([](Program& p) { HistoryChecklist(p.screen, p.profile); }); }
-  bool Symptoms() { return h.Run([](Program& p) { SymptomChecklist(p.screen, p.profile); }); }
+  bool History() {
+    return h.Run([](Program& p) { HistoryChecklist(p.screen, p.profile); });
+  }
+  bool Symptoms() {
+    return h.Run([](Program& p) { SymptomChecklist(p.screen, p.profile); });
+  }
 };
 
 std::vector<std::string> HistoryRows(bool child_bearing_items) {
@@ -91,19 +98,17 @@ TEST_F(Checklist, HistoryLettersTickAndUntickInEitherCase) {
     std::uint16_t flags;
   };
   const std::vector<Case> cases = {
-      {"a", false, 0x001},
-      {"A", false, 0x001},
-      {"aA", false, 0x000},       // the second press removes the mark
-      {"bdh", false, 0x08A},
-      {"BdH", false, 0x08A},
-      {"ijk", false, 0x000},      // not offered without child-bearing age
-      {"IJK", false, 0x000},
-      {"ijk", true, 0x700},
-      {"k", true, 0x400},         // K (value 1024) is the last letter taken
+      {"a", false, 0x001},        {"A", false, 0x001},
+      {"aA", false, 0x000},  // the second press removes the mark
+      {"bdh", false, 0x08A},      {"BdH", false, 0x08A},
+      {"ijk", false, 0x000},  // not offered without child-bearing age
+      {"IJK", false, 0x000},      {"ijk", true, 0x700},
+      {"k", true, 0x400},          // K (value 1024) is the last letter taken
       {"lmxyz019 ", true, 0x000},  // letters beyond the list, digits, blank
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("keys \"") + c.keys + "\"" + (c.child_bearing ? " child-bearing" : ""));
+    SCOPED_TRACE(std::string("keys \"") + c.keys + "\"" +
+                 (c.child_bearing ? " child-bearing" : ""));
     Harness run;
     run.SetUpScreen();
     run.program.profile.ChildBearingAge = c.child_bearing;
@@ -114,7 +119,9 @@ TEST_F(Checklist, HistoryLettersTickAndUntickInEitherCase) {
     const int shown = c.child_bearing ? 11 : 8;
     for (int bit = 0; bit < 11; ++bit) {
       const bool ticked = (c.flags >> bit) & 1;
-      EXPECT_EQ(run.Span(7 + bit, 13, 15), bit >= shown ? "   " : ticked ? "[X]" : "[ ]")
+      EXPECT_EQ(run.Span(7 + bit, 13, 15), bit >= shown ? "   "
+                                           : ticked     ? "[X]"
+                                                        : "[ ]")
           << "bit " << bit;
     }
   }
@@ -146,7 +153,8 @@ TEST_F(Checklist, EnterAndF1AcceptEscCancelsAndTheTicksStayEitherWay) {
     hist.SetUpScreen();
     hist.Type("cf").Press(e.keys);
     screen::Outcome outcome = e.accepted ? screen::Outcome::Cancelled : screen::Outcome::Accepted;
-    EXPECT_FALSE(hist.Run([&outcome](Program& p) { outcome = HistoryChecklist(p.screen, p.profile); }));
+    EXPECT_FALSE(
+        hist.Run([&outcome](Program& p) { outcome = HistoryChecklist(p.screen, p.profile); }));
     EXPECT_EQ(outcome == screen::Outcome::Accepted, e.accepted);
     EXPECT_EQ(hist.program.profile.SubjectProfile.HistoryFlags, 0x24);
     EXPECT_TRUE(RowsAre(hist, 3, std::vector<std::string>(22, "")));
@@ -158,7 +166,8 @@ TEST_F(Checklist, EnterAndF1AcceptEscCancelsAndTheTicksStayEitherWay) {
     sym.program.profile.SubjectProfile.SymptomFlags = 1;
     sym.Type("ax").Press(e.keys);
     outcome = e.accepted ? screen::Outcome::Cancelled : screen::Outcome::Accepted;
-    EXPECT_FALSE(sym.Run([&outcome](Program& p) { outcome = SymptomChecklist(p.screen, p.profile); }));
+    EXPECT_FALSE(
+        sym.Run([&outcome](Program& p) { outcome = SymptomChecklist(p.screen, p.profile); }));
     EXPECT_EQ(outcome == screen::Outcome::Accepted, e.accepted);
     EXPECT_EQ(sym.program.profile.SubjectProfile.SymptomFlags, 1u << 23);
     EXPECT_TRUE(RowsAre(sym, 3, std::vector<std::string>(22, "")));
@@ -247,8 +256,7 @@ TEST_F(Checklist, SymptomMarksOpenAtTheirPositionsAndFlipWithTheirLetters) {
       const int row = bit < 12 ? 7 + bit : bit - 5;
       const int column = bit < 12 ? 14 : 48;
       const bool ticked = (c.flags >> bit) & 1;
-      EXPECT_EQ(run.Span(row, column - 1, column + 1), ticked ? "[X]" : "[ ]")
-          << "bit " << bit;
+      EXPECT_EQ(run.Span(row, column - 1, column + 1), ticked ? "[X]" : "[ ]") << "bit " << bit;
     }
     EXPECT_TRUE(ColoursAre(run, 7, std::vector<std::string>(12, kListColours)));
   }

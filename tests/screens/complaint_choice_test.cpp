@@ -25,12 +25,16 @@ struct ComplaintChoice : ::testing::Test {
   }
   // Runs the list to its end with the scripted keys; fails if it waits on.
   void Choose() {
-    EXPECT_FALSE(h.Run([this](Program& p) { result = ChooseComplaint(p.screen, p.knowledge.Knowledge).value_or(-1); }))
-        << "the list was still waiting for a key\n" << h.Dump();
+    EXPECT_FALSE(h.Run([this](Program& p) {
+      result = ChooseComplaint(p.screen, p.knowledge.Knowledge).value_or(-1);
+    })) << "the list was still waiting for a key\n"
+        << h.Dump();
   }
   // Runs the list until the script runs out, leaving it on screen.
   void Open() {
-    EXPECT_TRUE(h.Run([this](Program& p) { result = ChooseComplaint(p.screen, p.knowledge.Knowledge).value_or(-1); }));
+    EXPECT_TRUE(h.Run([this](Program& p) {
+      result = ChooseComplaint(p.screen, p.knowledge.Knowledge).value_or(-1);
+    }));
   }
 };
 
@@ -45,28 +49,32 @@ std::string ListRow(const std::string& window) {
 
 TEST_F(ComplaintChoice, OpensWithTheFramedListAndThePointerOnTheFirstComplaint) {
   Open();
-  EXPECT_TRUE(RowsAre(h, 3, {
-      std::string(14, ' ') + "╔════════════════════════════════════════════════╗",
-      std::string(14, ' ') + "║             CHOOSE MAJOR COMPLAINT             ║",
-      std::string(14, ' ') + "╟────────────────────────────────────────────────╢",
-      std::string(14, ' ') + "║┌──────────────────────────────────────────────┐║",
-      ListRow("►Abdominal pain "),
-      ListRow(" Abdominal pain/recurrent "),
-      ListRow(" Anxiety "),
-      ListRow(" Depression "),
-      ListRow(" Difficulty in sleeping "),
-      ListRow(" Fever "),
-      ListRow(" General fatigue and malaise "),
-      ListRow(" Hoarseness "),
-      ListRow(" Loss of weight/unexplained "),
-      ListRow(" Rash with fever "),
-      ListRow(" Sore throat "),
-      ListRow(""),
-      std::string(14, ' ') + "║└──────────────────────────────────────────────┘║",
-      std::string(14, ' ') + "║      <F1> Ok                   <ESC> Cancel    ║",
-      std::string(14, ' ') + "╚════════════════► ↑↓ to select ◄════════════════╝",
-      "", "", "",
-  }));
+  EXPECT_TRUE(
+      RowsAre(h, 3,
+              {
+                  std::string(14, ' ') + "╔════════════════════════════════════════════════╗",
+                  std::string(14, ' ') + "║             CHOOSE MAJOR COMPLAINT             ║",
+                  std::string(14, ' ') + "╟────────────────────────────────────────────────╢",
+                  std::string(14, ' ') + "║┌──────────────────────────────────────────────┐║",
+                  ListRow("►Abdominal pain "),
+                  ListRow(" Abdominal pain/recurrent "),
+                  ListRow(" Anxiety "),
+                  ListRow(" Depression "),
+                  ListRow(" Difficulty in sleeping "),
+                  ListRow(" Fever "),
+                  ListRow(" General fatigue and malaise "),
+                  ListRow(" Hoarseness "),
+                  ListRow(" Loss of weight/unexplained "),
+                  ListRow(" Rash with fever "),
+                  ListRow(" Sore throat "),
+                  ListRow(""),
+                  std::string(14, ' ') + "║└──────────────────────────────────────────────┘║",
+                  std::string(14, ' ') + "║      <F1> Ok                   <ESC> Cancel    ║",
+                  std::string(14, ' ') + "╚════════════════► ↑↓ to select ◄════════════════╝",
+                  "",
+                  "",
+                  "",
+              }));
   // The frame in box colours, the window inside it in normal colours.
   const std::string frame = std::string(14, '.') + std::string(50, 'R') + ".";
   const std::string window = std::string(14, '.') + "RR" + std::string(46, '.') + "RR.";
@@ -85,11 +93,14 @@ TEST_F(ComplaintChoice, KeysChooseOrCancel) {
   };
   const std::vector<Case> cases = {
       {"Enter at once", {Enter()}, 0},
-      {"ten downs", {Ext(Down), Ext(Down), Ext(Down), Ext(Down), Ext(Down), Ext(Down),
-                     Ext(Down), Ext(Down), Ext(Down), Ext(Down), Enter()}, 10},
+      {"ten downs",
+       {Ext(Down), Ext(Down), Ext(Down), Ext(Down), Ext(Down), Ext(Down), Ext(Down), Ext(Down),
+        Ext(Down), Ext(Down), Enter()},
+       10},
       {"an eleventh down stays at the end",
-       {Ext(Down), Ext(Down), Ext(Down), Ext(Down), Ext(Down), Ext(Down), Ext(Down),
-        Ext(Down), Ext(Down), Ext(Down), Ext(Down), Enter()}, 10},
+       {Ext(Down), Ext(Down), Ext(Down), Ext(Down), Ext(Down), Ext(Down), Ext(Down), Ext(Down),
+        Ext(Down), Ext(Down), Ext(Down), Enter()},
+       10},
       {"up at the top stays", {Ext(Up), Ext(Down), Enter()}, 1},
       {"down, down, up", {Ext(Down), Ext(Down), Ext(Up), Enter()}, 1},
       {"F1 accepts the pointed-at complaint", {Ext(Down), Ext(Down), F(1)}, 2},
@@ -101,7 +112,8 @@ TEST_F(ComplaintChoice, KeysChooseOrCancel) {
       {"digits, letters and other extended keys do nothing",
        {Keys("5")[0], Keys("x")[0], Keys(" ")[0], Ext(terminal::scan::Home),
         Ext(terminal::scan::End), Ext(terminal::scan::PgUp), Ext(terminal::scan::PgDn),
-        Ext(terminal::scan::Left), Ext(terminal::scan::Right), F(2), Ext(Down), Enter()}, 1},
+        Ext(terminal::scan::Left), Ext(terminal::scan::Right), F(2), Ext(Down), Enter()},
+       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -110,7 +122,9 @@ TEST_F(ComplaintChoice, KeysChooseOrCancel) {
     FillComplaintNames(run.program);
     run.Press(c.keys);
     int got = -99;
-    EXPECT_FALSE(run.Run([&got](Program& p) { got = ChooseComplaint(p.screen, p.knowledge.Knowledge).value_or(-1); }));
+    EXPECT_FALSE(run.Run([&got](Program& p) {
+      got = ChooseComplaint(p.screen, p.knowledge.Knowledge).value_or(-1);
+    }));
     EXPECT_EQ(got, c.expected);
   }
 }
@@ -118,8 +132,9 @@ TEST_F(ComplaintChoice, KeysChooseOrCancel) {
 TEST_F(ComplaintChoice, PointerMovesWithoutLeavingATrace) {
   h.Press({Ext(terminal::scan::Down), Ext(terminal::scan::Down), Ext(terminal::scan::Up)});
   Open();
-  EXPECT_TRUE(RowsAre(h, 7, {ListRow(" Abdominal pain "), ListRow("►Abdominal pain/recurrent "),
-                             ListRow(" Anxiety ")}));
+  EXPECT_TRUE(RowsAre(
+      h, 7,
+      {ListRow(" Abdominal pain "), ListRow("►Abdominal pain/recurrent "), ListRow(" Anxiety ")}));
 }
 
 TEST_F(ComplaintChoice, LeavesTheWorkAreaBlankEitherWay) {

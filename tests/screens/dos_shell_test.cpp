@@ -95,10 +95,12 @@ TEST_F(DosShell, RedrawsTheSubjectLineOfTheProfileInMemory) {
   h.PassIntro().Type("13");
   EXPECT_FALSE(h.RunProgram());
   EXPECT_EQ(h.system.command_shell_runs, 1);
-  EXPECT_TRUE(RowsAre(h, 1, {
-      "                               Velthorix  v1.00D",
-      " " + Times("═", 30) + " SUBJECT: SMITH " + Times("═", 32),
-  })) << h.Dump();
+  EXPECT_TRUE(RowsAre(h, 1,
+                      {
+                          "                               Velthorix  v1.00D",
+                          " " + Times("═", 30) + " SUBJECT: SMITH " + Times("═", 32),
+                      }))
+      << h.Dump();
 }
 
 // A failure to start the interpreter or to enter the start directory
@@ -142,8 +144,10 @@ TEST_F(DosShell, FailuresGoThroughTheErrorReportThenTop) {
       EXPECT_EQ(run.terminal.bells(), 1) << c.what;
       EXPECT_EQ(run.Row(2), at_top.Row(2)) << c.what << ": the subject line stays";
       if (!dismissed) {
-        EXPECT_EQ(run.Row(5), std::string(80, ' ')) << c.what << ": MAIN is cleared\n" << run.Dump();
-        EXPECT_EQ(run.Span(9, 26, 56), "║            ERROR            ║") << c.what << "\n" << run.Dump();
+        EXPECT_EQ(run.Row(5), std::string(80, ' ')) << c.what << ": MAIN is cleared\n"
+                                                    << run.Dump();
+        EXPECT_EQ(run.Span(9, 26, 56), "║            ERROR            ║") << c.what << "\n"
+                                                                          << run.Dump();
         EXPECT_EQ(run.Span(12, 26, 56), "║" + std::string(c.message) + "║") << c.what;
         continue;
       }

@@ -115,15 +115,17 @@ TEST(ProgramWithoutHelp, StartUpReportsFileNotFoundThenShowsTop) {
   const fs::path dir = fs::temp_directory_path() / ("vx_nohelp_" + std::to_string(getpid()));
   fs::create_directories(dir);
   for (const auto& entry : fs::directory_iterator(kStartup)) {
-    if (entry.path().filename() != "VX100D.HLP") fs::copy_file(entry.path(), dir / entry.path().filename());
+    if (entry.path().filename() != "VX100D.HLP")
+      fs::copy_file(entry.path(), dir / entry.path().filename());
   }
   std::ofstream(dir / "VX.TXT") << "not the help file\n";
   {
     ScopedDirectory cwd(dir.string());
     Harness h;
     EXPECT_FALSE(h.RunProgram());
-    EXPECT_TRUE(RowsAre(h, 11, {std::string(25, ' ') + "║                             ║",
-                                std::string(25, ' ') + "║       File not found        ║"}));
+    EXPECT_TRUE(RowsAre(h, 11,
+                        {std::string(25, ' ') + "║                             ║",
+                         std::string(25, ' ') + "║       File not found        ║"}));
     EXPECT_EQ(h.Span(9, 26, 56), "║            ERROR            ║");
     EXPECT_EQ(h.terminal.bells(), 1);
 

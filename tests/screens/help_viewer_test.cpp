@@ -56,31 +56,22 @@ struct Viewer : ::testing::Test {
 
 TEST_F(Viewer, PageShowsTitleTextMarkersAndChoices) {
   help.Topic(2, "Eleven char", "N0",
-             {"plain text line",
-              "",
-              "{Cheadings",
-              "{ccentred",
-              "{Xunknown marker",
-              "{",
-              "{B107Choose this topic!",
-              "{b207Left choice",
-              "  indented text"});
+             {"plain text line", "", "{Cheadings", "{ccentred", "{Xunknown marker", "{",
+              "{B107Choose this topic!", "{b207Left choice", "  indented text"});
   EXPECT_TRUE(Open(2, 1));
 
   EXPECT_TRUE(RowsAre(h, 1, {"                               Velthorix  v1.00D"}));
-  EXPECT_TRUE(RowsAre(h, 3, {std::string(35, ' ') + "Eleven char",
-                             "plain text line",
-                             "",
-                             std::string(36, ' ') + "HEADINGS",
-                             std::string(37, ' ') + "centred",
-                             std::string(28, ' ') + " <1> Choose this topic! ",
-                             " <2> Left choice ",
-                             "  indented text"}));
+  EXPECT_TRUE(RowsAre(
+      h, 3,
+      {std::string(35, ' ') + "Eleven char", "plain text line", "",
+       std::string(36, ' ') + "HEADINGS", std::string(37, ' ') + "centred",
+       std::string(28, ' ') + " <1> Choose this topic! ", " <2> Left choice ", "  indented text"}));
   for (int r = 11; r <= 22; ++r) EXPECT_TRUE(RowsAre(h, r, {""}));
   EXPECT_TRUE(RowsAre(h, 23, {KeyBar(false, false, true), ""}));
-  EXPECT_TRUE(ColoursAre(h, 3, {"R", ".", ".", ".", ".",
-                                std::string(28, '.') + std::string(24, 'R') + ".",
-                                std::string(17, 'R') + ".", "."}));
+  EXPECT_TRUE(
+      ColoursAre(h, 3,
+                 {"R", ".", ".", ".", ".", std::string(28, '.') + std::string(24, 'R') + ".",
+                  std::string(17, 'R') + ".", "."}));
   EXPECT_TRUE(ColoursAre(h, 23, {"R", "."}));
   EXPECT_EQ(h.program.help.HelpChoiceCount, 2);
   EXPECT_EQ(h.program.help.HelpChoiceTargets[1], 7);
@@ -106,9 +97,7 @@ struct BarCase {
 };
 
 TEST_F(Viewer, KeyBarOffersWhatThePageAllows) {
-  help.Topic(0, "Using help", "N0", {})
-      .Topic(1, "First", "N5", {})
-      .Topic(5, "Last", "N99", {});
+  help.Topic(0, "Using help", "N0", {}).Topic(1, "First", "N5", {}).Topic(5, "Last", "N99", {});
   const BarCase cases[] = {
       {1, 0, "", false, true, false},   // more to read: no way out yet
       {1, 0, "N", true, true, true},    // the last page of the sequence
@@ -163,20 +152,19 @@ TEST_F(Viewer, LeavingClearsTheWorkAreaAndRestoresTheMenus) {
 }
 
 TEST_F(Viewer, BackAndMainWalkTheStack) {
-  help.Topic(1, "One", "N2", {}).Topic(2, "Two", "N3", {}).Topic(3, "Three", "N4", {})
+  help.Topic(1, "One", "N2", {})
+      .Topic(2, "Two", "N3", {})
+      .Topic(3, "Three", "N4", {})
       .Topic(4, "Four", "N0", {});
   struct Case {
     const char* keys;
     int depth;
     const char* title;
   } cases[] = {
-      {"BM", 0, "One"},     // nothing to go back to at the first page
-      {"NNN", 3, "Four"},
-      {"NNNB", 2, "Three"},
-      {"NNNM", 0, "One"},   // Main from depth 3
-      {"NNNMB", 0, "One"},  // and Back does nothing afterwards
-      {"NNNBBN", 2, "Three"},
-      {"nnbm", 0, "One"},   // small letters act like capitals
+      {"BM", 0, "One"},  // nothing to go back to at the first page
+      {"NNN", 3, "Four"},     {"NNNB", 2, "Three"}, {"NNNM", 0, "One"},  // Main from depth 3
+      {"NNNMB", 0, "One"},                         // and Back does nothing afterwards
+      {"NNNBBN", 2, "Three"}, {"nnbm", 0, "One"},  // small letters act like capitals
   };
   for (const auto& c : cases) {
     Harness run;
@@ -225,7 +213,9 @@ TEST_F(Viewer, DigitsOpenOnlyTheChoicesOfThePageOnScreen) {
     const char* keys;
     const char* title;
   } cases[] = {
-      {"1", "Five"}, {"2", "Six"}, {"3", "Seven"},
+      {"1", "Five"},
+      {"2", "Six"},
+      {"3", "Seven"},
       {"4567890", "Menu"},
       // Choice 1 filled the targets of entries 1-3, but the page now on
       // screen has no choices of its own.
@@ -245,8 +235,11 @@ TEST_F(Viewer, ExtendedAndOtherKeysAreIgnored) {
   Open(1, 0);
   const std::string page = h.Dump();
   Harness run;
-  run.Press(Ext(terminal::scan::F1)).Press(Ext(terminal::scan::Down)).Press(Enter())
-      .Press(Esc()).Type(" xZ0");
+  run.Press(Ext(terminal::scan::F1))
+      .Press(Ext(terminal::scan::Down))
+      .Press(Enter())
+      .Press(Esc())
+      .Type(" xZ0");
   help.Install(run);
   EXPECT_TRUE(run.Run([](Program& p) { shell::OpenHelp(p, 1, 0); }));
   EXPECT_EQ(run.Dump(), page);
@@ -356,7 +349,10 @@ TEST_F(Printing, PageGoesOutAsTwentyLinesOf79AndAFormFeed) {
   EXPECT_TRUE(Open(1, 1));
   ASSERT_EQ(printer.lines.size(), 20u);
   EXPECT_EQ(printer.form_feeds, 1);
-  auto padded = [](std::string s) { s.resize(79, ' '); return s; };
+  auto padded = [](std::string s) {
+    s.resize(79, ' ');
+    return s;
+  };
   EXPECT_EQ(printer.lines[0], padded(TitleRow("Printed page")));
   for (int row = 4; row <= 22; ++row) {
     // Rows 10-12 lie under the progress notices: the page text is printed.
@@ -401,8 +397,7 @@ TEST_F(Printing, KeyDuringDoneEndsThePauseAndActsOnThePage) {
 }
 
 TEST_F(Printing, PrinterFailuresCarryTheirNumbers) {
-  for (int number : {os::err::DeviceTimeout, os::err::DeviceFault,
-                     os::err::OutOfPaper}) {
+  for (int number : {os::err::DeviceTimeout, os::err::DeviceFault, os::err::OutOfPaper}) {
     printer.fail_with = number;
     h.Type("PO");
     EXPECT_EQ(ErrorOpening(1, 1), number);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "knowledge/facts.h"
 #include "interrogation/interrogate.h"
+#include "knowledge/facts.h"
 #include "profile/subject_profile.h"
 #include "shell/menus.h"
 #include "support/harness.h"
@@ -135,19 +135,21 @@ TEST_F(Interrogation, WithoutAProfileOnlyTheNoticeThenTheProjectMenu) {
   p.profile.ProfileInMemory = false;
   p.knowledge.AnswerTable.fill(7);
   const Harness& notice = Run(Keys("24"));
-  EXPECT_TRUE(RowsAre(notice, 8, {
-      "                         ╔═════════════════════════════╗",
-      "                         ║         INTERROGATE         ║",
-      "                         ╟─────────────────────────────╢",
-      "                         ║                             ║",
-      "                         ║    No profile in memory!    ║",
-      "                         ║   Use PROJECT/NEW PROFILE   ║",
-      "                         ║                             ║",
-      "                         ╚═══════►Press any key◄═══════╝",
-  }));
+  EXPECT_TRUE(RowsAre(notice, 8,
+                      {
+                          "                         ╔═════════════════════════════╗",
+                          "                         ║         INTERROGATE         ║",
+                          "                         ╟─────────────────────────────╢",
+                          "                         ║                             ║",
+                          "                         ║    No profile in memory!    ║",
+                          "                         ║   Use PROJECT/NEW PROFILE   ║",
+                          "                         ║                             ║",
+                          "                         ╚═══════►Press any key◄═══════╝",
+                      }));
   const Harness& after = Run(Keys("24 "));
   EXPECT_TRUE(ShowsTheProjectMenu(after));
-  EXPECT_EQ(after.program.knowledge.AnswerTable, decltype(p.knowledge.AnswerTable){}) << "nothing was set";
+  EXPECT_EQ(after.program.knowledge.AnswerTable, decltype(p.knowledge.AnswerTable){})
+      << "nothing was set";
 }
 
 TEST_F(Interrogation, OneQuestionThenTheDiagnosisAndItsKeyPrompt) {
@@ -158,19 +160,20 @@ TEST_F(Interrogation, OneQuestionThenTheDiagnosisAndItsKeyPrompt) {
   // Keys other than Y, N and ESC are ignored at the prompt.
   const Script answers = ToTheWalk() + Keys("x?") + Script{F(1), Enter()} + Keys("y");
   const Harness& diagnosis = Run(answers);
-  EXPECT_TRUE(RowsAre(diagnosis, 2, {
-      SubjectLine(),
-      "",
-      "Does the subject sleep well?",
-      "(y/n)? Y",
-      "",
-      "POSSIBLE DIAGNOSIS:",
-      "",
-      "Something to look into.",
-      "",
-      "                             >>> Press any key <<< ",
-      "",
-  }));
+  EXPECT_TRUE(RowsAre(diagnosis, 2,
+                      {
+                          SubjectLine(),
+                          "",
+                          "Does the subject sleep well?",
+                          "(y/n)? Y",
+                          "",
+                          "POSSIBLE DIAGNOSIS:",
+                          "",
+                          "Something to look into.",
+                          "",
+                          "                             >>> Press any key <<< ",
+                          "",
+                      }));
   EXPECT_TRUE(ColoursAre(diagnosis, 11, {std::string(28, '.') + std::string(23, 'R') + "."}));
   EXPECT_TRUE(ColoursAre(diagnosis, 12, {"."}));
   EXPECT_EQ(diagnosis.program.knowledge.AnswerTable[120], knowledge::kYes);
@@ -194,8 +197,9 @@ TEST_F(Interrogation, ALeafAtTheStartLineShowsTheDiagnosisWithoutAQuestion) {
   p.knowledge.Knowledge.ComplaintStart[2] = 7;
   p.knowledge.Knowledge.NodeLines[7] = Leaf(2);
   const Harness& run = Run(Keys("24") + Downs(2) + Script{Enter(), Enter(), Enter()});
-  EXPECT_TRUE(RowsAre(run, 3, {"", "POSSIBLE DIAGNOSIS:", "", "Something to look into.", "",
-                               "                             >>> Press any key <<< "}));
+  EXPECT_TRUE(RowsAre(run, 3,
+                      {"", "POSSIBLE DIAGNOSIS:", "", "Something to look into.", "",
+                       "                             >>> Press any key <<< "}));
 }
 
 // A node on a fact the profile answers: the branch taken shows which way
@@ -206,27 +210,28 @@ TEST_F(Interrogation, AgeAndSexFactsChooseTheBranchWithoutAsking) {
     bool yes;
   };
   const std::vector<Case> cases = {
-      {0, kMale, 0, true},    {0, kMale, 1, false},   {30, kMale, 30, true},
-      {30, kMale, 31, false}, {69, kMale, 69, true},  {69, kMale, 70, false},
-      {70, kMale, 69, true},  {70, kMale, 70, false}, {95, kMale, 69, true},
-      {95, kMale, 70, false}, {30, kMale, 71, true},  {30, kMale, 72, false},
+      {0, kMale, 0, true},      {0, kMale, 1, false},    {30, kMale, 30, true},
+      {30, kMale, 31, false},   {69, kMale, 69, true},   {69, kMale, 70, false},
+      {70, kMale, 69, true},    {70, kMale, 70, false},  {95, kMale, 69, true},
+      {95, kMale, 70, false},   {30, kMale, 71, true},   {30, kMale, 72, false},
       {30, kFemale, 71, false}, {30, kFemale, 72, true}, {13, kFemale, 73, false},
-      {14, kFemale, 73, true}, {49, kFemale, 73, true}, {50, kFemale, 73, false},
+      {14, kFemale, 73, true},  {49, kFemale, 73, true}, {50, kFemale, 73, false},
       {30, kMale, 73, false},
   };
   p.knowledge.Knowledge.NodeLines[2] = Leaf(2);
   p.knowledge.Knowledge.NodeLines[3] = Leaf(1);
   for (const auto& c : cases) {
-    SCOPED_TRACE("age " + std::to_string(c.age) + " sex " + std::to_string(c.sex) +
-                 " fact " + std::to_string(c.fact));
+    SCOPED_TRACE("age " + std::to_string(c.age) + " sex " + std::to_string(c.sex) + " fact " +
+                 std::to_string(c.fact));
     Subject(c.age, c.sex);
     // Fact 0 is written "000", which marks a leaf; such a node cannot
     // exist, so age 0 is shown by fact 1 alone.
     if (c.fact == 0) continue;
     p.knowledge.Knowledge.NodeLines[1] = Node(c.fact, 2, 3);
     const Harness& run = Run(ToTheWalk());
-    EXPECT_TRUE(RowsAre(run, 3, {"", "POSSIBLE DIAGNOSIS:", "",
-                                 c.yes ? "Something to look into." : "Nothing to worry about."}));
+    EXPECT_TRUE(RowsAre(run, 3,
+                        {"", "POSSIBLE DIAGNOSIS:", "",
+                         c.yes ? "Something to look into." : "Nothing to worry about."}));
     EXPECT_EQ(run.program.profile.SubjectProfile.Age, std::min(c.age, 69));
   }
 }
@@ -236,9 +241,8 @@ TEST_F(Interrogation, ChildBearingAgeDecidesTheHistoryItemsOffered) {
     int age, sex;
     bool offered;
   };
-  for (const auto& c : {Case{13, kFemale, false}, Case{14, kFemale, true},
-                        Case{49, kFemale, true}, Case{50, kFemale, false},
-                        Case{30, kMale, false}}) {
+  for (const auto& c : {Case{13, kFemale, false}, Case{14, kFemale, true}, Case{49, kFemale, true},
+                        Case{50, kFemale, false}, Case{30, kMale, false}}) {
     SCOPED_TRACE("age " + std::to_string(c.age) + " sex " + std::to_string(c.sex));
     Subject(c.age, c.sex);
     p.profile.ChildBearingAge = !c.offered;  // left over from an earlier run
@@ -273,8 +277,8 @@ TEST_F(Interrogation, TheComplaintPresetsTheSymptomList) {
       {5, 1, {{7, 14}}},                  // Fever: a
       {9, 2097153, {{7, 14}, {16, 48}}},  // Rash with fever: a and v
   };
-  p.knowledge.Knowledge.ComplaintSymptoms = {1 << 20, 1 << 20, 1 << 11, 1 << 23, 0, 1, 1 << 6, 1 << 17,
-                                   1 << 10, 2097153, 1 << 5};
+  p.knowledge.Knowledge.ComplaintSymptoms = {1 << 20, 1 << 20, 1 << 11, 1 << 23, 0,     1,
+                                             1 << 6,  1 << 17, 1 << 10, 2097153, 1 << 5};
   for (const auto& c : cases) {
     SCOPED_TRACE("complaint " + std::to_string(c.complaint));
     const Harness& run = Run(Keys("24") + Downs(c.complaint) + Script{Enter(), Enter()});
@@ -284,7 +288,8 @@ TEST_F(Interrogation, TheComplaintPresetsTheSymptomList) {
     }
     EXPECT_EQ(ticks, static_cast<int>(c.marks.size()));
     for (auto [row, column] : c.marks) EXPECT_EQ(run.Span(row, column, column), "X");
-    EXPECT_EQ(run.program.profile.SubjectProfile.SymptomFlags, static_cast<std::uint32_t>(c.preset));
+    EXPECT_EQ(run.program.profile.SubjectProfile.SymptomFlags,
+              static_cast<std::uint32_t>(c.preset));
   }
 }
 
@@ -327,9 +332,9 @@ TEST_F(Interrogation, WeightFactsAreAskedOnlyForAHeightOutsideTheTable) {
   // question shows as an empty line before the prompt.
   p.profile.SubjectProfile.HeightInches = 80;
   const Harness& tall = Run(ToTheWalk() + Keys("nn"));
-  EXPECT_TRUE(RowsAre(tall, 3, {"", "Is the subject overweight?", "(y/n)? N", "", "",
-                                "(y/n)? N", "", "POSSIBLE DIAGNOSIS:", "",
-                                "Something to look into."}));
+  EXPECT_TRUE(RowsAre(tall, 3,
+                      {"", "Is the subject overweight?", "(y/n)? N", "", "", "(y/n)? N", "",
+                       "POSSIBLE DIAGNOSIS:", "", "Something to look into."}));
   EXPECT_EQ(tall.program.knowledge.AnswerTable[111], knowledge::kUnknown);
 }
 
@@ -343,8 +348,9 @@ TEST_F(Interrogation, AFactAnsweredOnceIsNeverAskedAgain) {
   p.knowledge.Knowledge.QuestionLines[150 - 109] = "First?";
   p.knowledge.Knowledge.QuestionLines[151 - 109] = "Second?";
   const Harness& run = Run(ToTheWalk() + Keys("yn"));
-  EXPECT_TRUE(RowsAre(run, 3, {"", "First?", "(y/n)? Y", "", "Second?", "(y/n)? N", "",
-                               "POSSIBLE DIAGNOSIS:", "", "Something to look into."}));
+  EXPECT_TRUE(RowsAre(run, 3,
+                      {"", "First?", "(y/n)? Y", "", "Second?", "(y/n)? N", "",
+                       "POSSIBLE DIAGNOSIS:", "", "Something to look into."}));
 }
 
 TEST_F(Interrogation, TheTranscriptScrollsWithinRows3To23) {
@@ -355,12 +361,32 @@ TEST_F(Interrogation, TheTranscriptScrollsWithinRows3To23) {
   }
   p.knowledge.Knowledge.NodeLines[9] = Leaf(1);
   const Harness& run = Run(ToTheWalk() + Keys("yyyyyyyy"));
-  EXPECT_TRUE(RowsAre(run, 1, {
-      "                               Velthorix  v1.00D", SubjectLine(),
-      "", "Question 4?", "(y/n)? Y", "", "Question 5?", "(y/n)? Y", "", "Question 6?",
-      "(y/n)? Y", "", "Question 7?", "(y/n)? Y", "", "Question 8?", "(y/n)? Y", "",
-      "POSSIBLE DIAGNOSIS:", "", "Nothing to worry about.", "",
-      "                             >>> Press any key <<< ", "", ""}));
+  EXPECT_TRUE(RowsAre(run, 1,
+                      {"                               Velthorix  v1.00D",
+                       SubjectLine(),
+                       "",
+                       "Question 4?",
+                       "(y/n)? Y",
+                       "",
+                       "Question 5?",
+                       "(y/n)? Y",
+                       "",
+                       "Question 6?",
+                       "(y/n)? Y",
+                       "",
+                       "Question 7?",
+                       "(y/n)? Y",
+                       "",
+                       "Question 8?",
+                       "(y/n)? Y",
+                       "",
+                       "POSSIBLE DIAGNOSIS:",
+                       "",
+                       "Nothing to worry about.",
+                       "",
+                       "                             >>> Press any key <<< ",
+                       "",
+                       ""}));
   EXPECT_TRUE(ColoursAre(run, 1, {"R"}));
   EXPECT_TRUE(ColoursAre(run, 24, {".", "R"}));
 }
@@ -378,7 +404,8 @@ TEST_F(Interrogation, CancelInTheComplaintListOrAChecklist) {
       {"ESC in the complaint list", {Esc()}, 5, 5},
       {"C in the complaint list", Keys("c"), 5, 5},
       {"history list", Script{Enter()} + Keys("a") + Script{Esc()}, 0, 5},
-      {"symptom list", Script{Enter()} + Keys("a") + Script{Enter()} + Keys("b") + Script{Esc()}, 1, 0},
+      {"symptom list", Script{Enter()} + Keys("a") + Script{Enter()} + Keys("b") + Script{Esc()}, 1,
+       0},
   };
   p.profile.SubjectProfile.HistoryFlags = 5;
   p.profile.SubjectProfile.SymptomFlags = 5;
@@ -432,10 +459,14 @@ TEST_F(Interrogation, AFaultyTreeEndsTheRunWithANotice) {
   };
   const std::vector<Case> cases = {
       {"a node that leads to itself", {Node(71, 1, 1)}, "", "M.DAT loops at line 1"},
-      {"a loop the answers cannot leave", {Node(120, 2, 2), Node(121, 3, 3), Node(122, 2, 2)},
-       "yyy", "M.DAT loops at line 2"},
+      {"a loop the answers cannot leave",
+       {Node(120, 2, 2), Node(121, 3, 3), Node(122, 2, 2)},
+       "yyy",
+       "M.DAT loops at line 2"},
       {"a next line of 0", {Node(71, 0, 0)}, "", "M.DAT line 1 is invalid"},
-      {"a next line past the end", {Node(71, 2, 2), Node(72, 271, 271)}, "",
+      {"a next line past the end",
+       {Node(71, 2, 2), Node(72, 271, 271)},
+       "",
        "M.DAT line 2 is invalid"},
       {"a fact past 188", {Node(189, 2, 2)}, "", "M.DAT line 1 is invalid"},
       {"a diagnosis past 75", {Leaf(76)}, "", "M.DAT line 1 is invalid"},
@@ -445,7 +476,8 @@ TEST_F(Interrogation, AFaultyTreeEndsTheRunWithANotice) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    for (std::size_t i = 0; i < c.nodes.size(); ++i) p.knowledge.Knowledge.NodeLines[1 + i] = c.nodes[i];
+    for (std::size_t i = 0; i < c.nodes.size(); ++i)
+      p.knowledge.Knowledge.NodeLines[1 + i] = c.nodes[i];
     const Harness& run = Run(ToTheWalk() + Keys(c.answers));
     EXPECT_NE(run.Row(9).find("KNOWLEDGE ERROR"), std::string::npos) << run.Dump();
     EXPECT_NE(run.Row(12).find(c.message), std::string::npos) << run.Dump();
@@ -469,7 +501,8 @@ TEST_F(Interrogation, AYearOfBirthInTheFutureCountsAsAgeMinusOne) {
   const Harness& run = Run(ToTheWalk());
   EXPECT_TRUE(RowsAre(run, 6, {"Nothing to worry about."}));
   EXPECT_EQ(run.program.profile.SubjectProfile.Age, -1);
-  for (int n = 0; n <= 70; ++n) EXPECT_EQ(run.program.knowledge.AnswerTable[n], knowledge::kNo) << n;
+  for (int n = 0; n <= 70; ++n)
+    EXPECT_EQ(run.program.knowledge.AnswerTable[n], knowledge::kNo) << n;
   EXPECT_FALSE(run.program.profile.ChildBearingAge);
 }
 

@@ -52,9 +52,9 @@ Subject Person(int age, int sex) {
   struct Size {
     int height, weight;
   };
-  static constexpr Size kChild[18] = {{26, 17}, {30, 22}, {34, 27},  {37, 31},  {40, 36},
-                                      {43, 41}, {45, 46}, {48, 51},  {50, 57},  {52, 63},
-                                      {54, 70}, {56, 78}, {59, 88},  {61, 100}, {63, 110},
+  static constexpr Size kChild[18] = {{26, 17},  {30, 22},  {34, 27}, {37, 31},  {40, 36},
+                                      {43, 41},  {45, 46},  {48, 51}, {50, 57},  {52, 63},
+                                      {54, 70},  {56, 78},  {59, 88}, {61, 100}, {63, 110},
                                       {65, 120}, {66, 128}, {67, 135}};
   Size size = sex == kMale ? Size{70, 165} : Size{64, 135};
   if (age < 18) size = kChild[age];
@@ -90,59 +90,120 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.complaint << ": " << c.
 // (the weight question asked on screen).
 const std::vector<Case> kCases = {
     // Abdominal pain
-    {"pain moving from the navel to the lower right", "Abdominal pain", Man(19),
-     {"low on the right"}, "appendicitis", kEmergency},
-    {"cramps with diarrhea", "Abdominal pain", With(Woman(30), "h"),
-     {}, "gastroenteritis", kSelfCare},
+    {"pain moving from the navel to the lower right",
+     "Abdominal pain",
+     Man(19),
+     {"low on the right"},
+     "appendicitis",
+     kEmergency},
+    {"cramps with diarrhea",
+     "Abdominal pain",
+     With(Woman(30), "h"),
+     {},
+     "gastroenteritis",
+     kSelfCare},
     // Abdominal pain/recurrent
-    {"heavy drinker, pain to the back", "Abdominal pain/recurrent",
-     With(Man(50), "", "cd"), {"burning or gnawing", "through to the back"},
-     "pancreatitis", kUrgent},
-    {"constipated child", "Abdominal pain/recurrent", With(Man(7), "t"),
-     {}, "constipation", kSelfCare},
+    {"heavy drinker, pain to the back",
+     "Abdominal pain/recurrent",
+     With(Man(50), "", "cd"),
+     {"burning or gnawing", "through to the back"},
+     "pancreatitis",
+     kUrgent},
+    {"constipated child",
+     "Abdominal pain/recurrent",
+     With(Man(7), "t"),
+     {},
+     "constipation",
+     kSelfCare},
     // Anxiety
-    {"chest tightness", "Anxiety", Man(52),
-     {"Chest pain or tightness"}, "heart attack", kEmergency},
+    {"chest tightness",
+     "Anxiety",
+     Man(52),
+     {"Chest pain or tightness"},
+     "heart attack",
+     kEmergency},
     {"lots of coffee", "Anxiety", With(Man(28), "", "e"), {}, "caffeine", kSelfCare},
     // Depression
-    {"low after a recent birth", "Depression", With(Woman(31), "", "j"),
-     {"for over 2 weeks"}, "postnatal depression", kSoon},
-    {"hears voices ten days after a birth", "Depression", With(Woman(29), "", "j"),
-     {"Sees or hears things"}, "postpartum psychosis", kEmergency},
+    {"low after a recent birth",
+     "Depression",
+     With(Woman(31), "", "j"),
+     {"for over 2 weeks"},
+     "postnatal depression",
+     kSoon},
+    {"hears voices ten days after a birth",
+     "Depression",
+     With(Woman(29), "", "j"),
+     {"Sees or hears things"},
+     "postpartum psychosis",
+     kEmergency},
     // Difficulty in sleeping
-    {"hot flushes", "Difficulty in sleeping", Woman(51),
-     {"hot flushes"}, "menopause", kSelfCare},
-    {"heavy drinker with thoughts of suicide", "Difficulty in sleeping",
-     With(Man(45), "", "cd"), {"suicide"}, "suicide", kEmergency},
+    {"hot flushes", "Difficulty in sleeping", Woman(51), {"hot flushes"}, "menopause", kSelfCare},
+    {"heavy drinker with thoughts of suicide",
+     "Difficulty in sleeping",
+     With(Man(45), "", "cd"),
+     {"suicide"},
+     "suicide",
+     kEmergency},
     // Fever
     {"aches and a dry cough", "Fever", With(Man(35), "dj"), {}, "flu", kSelfCare},
-    {"fever, vomiting, pain moved to the lower right", "Fever", With(Man(11), "cu"),
-     {"low on the right"}, "appendicitis", kEmergency},
+    {"fever, vomiting, pain moved to the lower right",
+     "Fever",
+     With(Man(11), "cu"),
+     {"low on the right"},
+     "appendicitis",
+     kEmergency},
     // Rash with fever
-    {"chickenpox in a child", "Rash with fever", Woman(5),
-     {"small blisters"}, "chickenpox", kSelfCare},
+    {"chickenpox in a child",
+     "Rash with fever",
+     Woman(5),
+     {"small blisters"},
+     "chickenpox",
+     kSelfCare},
     {"measles", "Rash with fever", With(Man(4), "dq"), {"red, watery eyes"}, "measles", kUrgent},
     // General fatigue and malaise
     // Edition 3 asks every tired subject about snoring, so no tree asks the
     // weight question; a height outside the table changes nothing here.
-    {"height outside the table: snoring asked", "General fatigue and malaise",
-     Measuring(Man(48), 80, 290), {"snore loudly"}, "sleep apnoea", kSoon},
-    {"breathless lying flat after a viral illness", "General fatigue and malaise",
-     With(Man(40), "", "g"), {"wake up breathless"}, "heart failure", kUrgent},
+    {"height outside the table: snoring asked",
+     "General fatigue and malaise",
+     Measuring(Man(48), 80, 290),
+     {"snore loudly"},
+     "sleep apnoea",
+     kSoon},
+    {"breathless lying flat after a viral illness",
+     "General fatigue and malaise",
+     With(Man(40), "", "g"),
+     {"wake up breathless"},
+     "heart failure",
+     kUrgent},
     // Loss of weight/unexplained
-    {"blood in the stools", "Loss of weight/unexplained", Man(45),
-     {"blood in or on the stools"}, "serious illness", kUrgent},
-    {"underweight and afraid of gaining", "Loss of weight/unexplained",
-     Measuring(Woman(17), 64, 100), {"afraid of gaining"}, "eating disorder", kSoon},
+    {"blood in the stools",
+     "Loss of weight/unexplained",
+     Man(45),
+     {"blood in or on the stools"},
+     "serious illness",
+     kUrgent},
+    {"underweight and afraid of gaining",
+     "Loss of weight/unexplained",
+     Measuring(Woman(17), 64, 100),
+     {"afraid of gaining"},
+     "eating disorder",
+     kSoon},
     // Hoarseness
-    {"after a cold", "Hoarseness", Woman(30),
-     {"had a cold lately"}, "laryngitis", kSelfCare},
-    {"sudden hoarse voice, choking on drinks", "Hoarseness", Man(61),
-     {"within minutes", "on swallowing"}, "stroke", kEmergency},
+    {"after a cold", "Hoarseness", Woman(30), {"had a cold lately"}, "laryngitis", kSelfCare},
+    {"sudden hoarse voice, choking on drinks",
+     "Hoarseness",
+     Man(61),
+     {"within minutes", "on swallowing"},
+     "stroke",
+     kEmergency},
     // Sore throat
     {"runny nose", "Sore throat", With(Man(30), "q"), {}, "cold virus", kSelfCare},
-    {"on carbimazole, sore throat and fever", "Sore throat", With(Woman(45), "a"),
-     {"Weak immunity"}, "sepsis", kEmergency},
+    {"on carbimazole, sore throat and fever",
+     "Sore throat",
+     With(Woman(45), "a"),
+     {"Weak immunity"},
+     "sepsis",
+     kEmergency},
 };
 
 const in::KnowledgeBase& Knowledge() {
@@ -203,7 +264,8 @@ Played Play(const Case& c, int complaint, std::string_view keys_after_symptoms) 
   h.Type(c.subject.history).Press(Enter());
   h.Type(c.subject.extra_symptoms).Press(Enter());
   h.Type(keys_after_symptoms);
-  run.waiting = h.Run([](Program& q) { interrogation::Interrogate(q.screen, q.knowledge, q.profile, q.system); });
+  run.waiting = h.Run(
+      [](Program& q) { interrogation::Interrogate(q.screen, q.knowledge, q.profile, q.system); });
   return run;
 }
 
@@ -290,10 +352,10 @@ TEST_P(KnowledgeInterrogation, AsksTheCaseItsQuestionsAndEndsAtItsDiagnosisAndAd
 
     const std::string question = TextAbove(rows, last);
     const int f = FactAsking(question);
-    ASSERT_NE(f, 0) << "\"" << question << "\" is no question of the knowledge\n"
-                    << end.h->Dump();
+    ASSERT_NE(f, 0) << "\"" << question << "\" is no question of the knowledge\n" << end.h->Dump();
     ASSERT_EQ(std::count(asked_facts.begin(), asked_facts.end(), f), 0)
-        << "asked twice: " << question << "\n" << Listed(asked);
+        << "asked twice: " << question << "\n"
+        << Listed(asked);
     asked.push_back(question);
     asked_facts.push_back(f);
     const bool yes = std::any_of(c.yes.begin(), c.yes.end(), [&](const std::string& phrase) {
@@ -305,7 +367,8 @@ TEST_P(KnowledgeInterrogation, AsksTheCaseItsQuestionsAndEndsAtItsDiagnosisAndAd
   for (const auto& phrase : c.yes) {
     EXPECT_TRUE(std::any_of(asked.begin(), asked.end(),
                             [&](const std::string& q) { return Contains(q, phrase); }))
-        << "never asked about \"" << phrase << "\"\n" << Listed(asked);
+        << "never asked about \"" << phrase << "\"\n"
+        << Listed(asked);
   }
 
   // The end of the transcript: the last answer, the heading, the

@@ -19,13 +19,12 @@ struct MenuRun : ::testing::Test {
 
 // The TOP box as it stands on rows 5-15 from column 27.
 std::vector<std::string> TopBox() {
-  return {
-      "╔═TOP══════════════════════╗", "║                          ║",
-      "║ 1) Main                  ║", "║ 2) Project               ║",
-      "║ 3) Units                 ║", "║ 4) Help                  ║",
-      "║                          ║", "║                          ║",
-      "║                          ║", "║                          ║",
-      "╚═<ESC> to quit════════════╝"};
+  return {"╔═TOP══════════════════════╗", "║                          ║",
+          "║ 1) Main                  ║", "║ 2) Project               ║",
+          "║ 3) Units                 ║", "║ 4) Help                  ║",
+          "║                          ║", "║                          ║",
+          "║                          ║", "║                          ║",
+          "╚═<ESC> to quit════════════╝"};
 }
 
 std::vector<std::string> Indent(const std::vector<std::string>& rows, int column) {
@@ -104,9 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
     AllFour, SubmenuLayout,
     ::testing::Values(
         SubmenuCase{"1", "MAIN", {" 1) About", " 2) Disclaimer", " 3) DOS Shell", " 4) Quit"}},
-        SubmenuCase{"2", "PROJECT",
-                    {" 1) New Profile", " 2) Edit Profile", " 3) Close Profile",
-                     " 4) Interrogate"}},
+        SubmenuCase{
+            "2",
+            "PROJECT",
+            {" 1) New Profile", " 2) Edit Profile", " 3) Close Profile", " 4) Interrogate"}},
         SubmenuCase{"3", "UNITS", {" 1)►English", " 2) Metric"}},
         SubmenuCase{"4", "HELP", {" 1) Using Help", " 2) Quick Tutorial", " 3) Help"}}),
     [](const auto& info) { return info.param.title; });
@@ -138,14 +138,15 @@ TEST_F(MenuRun, EscInSubmenuRestoresTopExactly) {
 TEST_F(MenuRun, EscAtTopAsksToQuitAndCancelReturnsToTop) {
   h.Press(Esc());
   h.RunProgram();
-  EXPECT_TRUE(RowsAre(h, 8, {std::string(25, ' ') + "╔═════════════════════════════╗",
-                             std::string(25, ' ') + "║            QUIT             ║",
-                             std::string(25, ' ') + "╟─────────────────────────────╢",
-                             std::string(25, ' ') + "║                             ║",
-                             std::string(25, ' ') + "║        Are you sure?        ║",
-                             std::string(25, ' ') + "║                             ║",
-                             std::string(25, ' ') + "║    <O>k          <C>ancel   ║",
-                             std::string(25, ' ') + "╚═════════════════════════════╝"}));
+  EXPECT_TRUE(RowsAre(h, 8,
+                      {std::string(25, ' ') + "╔═════════════════════════════╗",
+                       std::string(25, ' ') + "║            QUIT             ║",
+                       std::string(25, ' ') + "╟─────────────────────────────╢",
+                       std::string(25, ' ') + "║                             ║",
+                       std::string(25, ' ') + "║        Are you sure?        ║",
+                       std::string(25, ' ') + "║                             ║",
+                       std::string(25, ' ') + "║    <O>k          <C>ancel   ║",
+                       std::string(25, ' ') + "╚═════════════════════════════╝"}));
   Harness top;
   top.PassIntro();
   top.RunProgram();
@@ -220,7 +221,10 @@ TEST(StartUp, RecordsTheStartDirectory) {
 }
 
 TEST(FilePattern, MatchesLikeTheConsoleFileSystem) {
-  struct Case { const char* name; bool match; };
+  struct Case {
+    const char* name;
+    bool match;
+  };
   for (const auto& c : {Case{"VX100D.HLP", true}, Case{"vx100d.hlp", true}, Case{"VX", true},
                         Case{"VXA", true}, Case{"XVX.TXT", false}, Case{"V.X", false}}) {
     EXPECT_EQ(os::MatchesFilePattern("VX*.*", c.name), c.match) << c.name;

@@ -41,14 +41,10 @@ std::string SubjectRow(const std::string& label) {
 }
 
 const std::vector<std::string> kInputErrorBox = {
-    "╔═════════════════════════════╗",
-    "║       ERROR IN INPUT        ║",
-    "╟─────────────────────────────╢",
-    "║                             ║",
-    "║   Missing or invalid data   ║",
-    "║    in one or more fields    ║",
-    "║                             ║",
-    "╚═══════►Press any key◄═══════╝",
+    "╔═════════════════════════════╗", "║       ERROR IN INPUT        ║",
+    "╟─────────────────────────────╢", "║                             ║",
+    "║   Missing or invalid data   ║", "║    in one or more fields    ║",
+    "║                             ║", "╚═══════►Press any key◄═══════╝",
 };
 
 // A profile as an accepted English form leaves it.
@@ -92,9 +88,8 @@ struct Flows : ::testing::Test {
     for (int i = 0; i < 3; ++i) {
       const std::string& row = pauses[0].rows[9 + i];
       if (row.find(want[i]) != 0) {
-        return ::testing::AssertionFailure()
-               << "row " << 10 + i << " during the pause:\n|" << row << "|\nwant it to start\n|"
-               << want[i] << "|";
+        return ::testing::AssertionFailure() << "row " << 10 + i << " during the pause:\n|" << row
+                                             << "|\nwant it to start\n|" << want[i] << "|";
       }
     }
     return ::testing::AssertionSuccess();
@@ -225,17 +220,20 @@ TEST_F(Flows, ANewFormCancelledAfterARejectionLeavesNoProfileButKeepsTheValues) 
 TEST_F(Flows, NewProfileWithOneInMemoryAsksToCloseIt) {
   HoldJane();
   EXPECT_TRUE(Run(NewProfile));
-  EXPECT_TRUE(RowsAre(h, 8, Indent({
-      "╔═════════════════════════════╗",
-      "║         NEW PROFILE         ║",
-      "╟─────────────────────────────╢",
-      "║                             ║",
-      "║There is a profile in memory.║",
-      "║          Close it?          ║",
-      "║                             ║",
-      "║    <O>k          <C>ancel   ║",
-      "╚═════════════════════════════╝",
-  }, 26)));
+  EXPECT_TRUE(RowsAre(h, 8,
+                      Indent(
+                          {
+                              "╔═════════════════════════════╗",
+                              "║         NEW PROFILE         ║",
+                              "╟─────────────────────────────╢",
+                              "║                             ║",
+                              "║There is a profile in memory.║",
+                              "║          Close it?          ║",
+                              "║                             ║",
+                              "║    <O>k          <C>ancel   ║",
+                              "╚═════════════════════════════╝",
+                          },
+                          26)));
 }
 
 TEST_F(Flows, NewProfileRefusedAtCloseItKeepsTheOldProfile) {
@@ -298,15 +296,18 @@ TEST_F(Flows, EditAndCloseWithoutAProfileSayNoProfileInMemory) {
     Harness h;
     h.SetUpScreen();
     EXPECT_TRUE(h.Run(c.flow));
-    EXPECT_TRUE(RowsAre(h, 8, Indent({
-        "╔═════════════════════════════╗",
-        c.title_row,
-        "╟─────────────────────────────╢",
-        "║                             ║",
-        "║    No profile in memory.    ║",
-        "║                             ║",
-        "╚═══════►Press any key◄═══════╝",
-    }, 26)));
+    EXPECT_TRUE(RowsAre(h, 8,
+                        Indent(
+                            {
+                                "╔═════════════════════════════╗",
+                                c.title_row,
+                                "╟─────────────────────────────╢",
+                                "║                             ║",
+                                "║    No profile in memory.    ║",
+                                "║                             ║",
+                                "╚═══════►Press any key◄═══════╝",
+                            },
+                            26)));
 
     Harness dismissed;
     dismissed.SetUpScreen();
@@ -367,16 +368,19 @@ TEST_F(Flows, CloseProfileConfirmedErasesTheProfileAndRowTwo) {
     h.program.profile.CurrentUnits = UnitSystem::Metric;
     profile::DrawSubjectLine(h.program.screen, h.program.profile);
     EXPECT_TRUE(h.Run([](Program& pr) { CloseProfile(pr); }));
-    EXPECT_TRUE(RowsAre(h, 8, Indent({
-        "╔═════════════════════════════╗",
-        "║        CLOSE PROFILE        ║",
-        "╟─────────────────────────────╢",
-        "║                             ║",
-        "║        Are you sure?        ║",
-        "║                             ║",
-        "║    <O>k          <C>ancel   ║",
-        "╚═════════════════════════════╝",
-    }, 26)));
+    EXPECT_TRUE(RowsAre(h, 8,
+                        Indent(
+                            {
+                                "╔═════════════════════════════╗",
+                                "║        CLOSE PROFILE        ║",
+                                "╟─────────────────────────────╢",
+                                "║                             ║",
+                                "║        Are you sure?        ║",
+                                "║                             ║",
+                                "║    <O>k          <C>ancel   ║",
+                                "╚═════════════════════════════╝",
+                            },
+                            26)));
 
     Harness closed;
     closed.SetUpScreen();
@@ -425,20 +429,23 @@ TEST_F(ThroughTheMenus, NewThenCloseReturnToTheProjectMenu) {
   h.Type("21Lee Chan\r1975\r68\r160\rf").Press(F(1));
   EXPECT_TRUE(RunMenus(h));
   EXPECT_TRUE(RowsAre(h, 2, {SubjectRow(" SUBJECT: LEE CHAN ")}));
-  EXPECT_TRUE(RowsAre(h, 5, Indent({
-      "╔═TOP══════════════════════╗",
-      "║╔═PROJECT══════════════════╗",
-      "║║                          ║",
-      "║║ 1) New Profile           ║",
-      "║║ 2) Edit Profile          ║",
-      "║║ 3) Close Profile         ║",
-      "║║ 4) Interrogate           ║",
-      "║║                          ║",
-      "║║                          ║",
-      "║║                          ║",
-      "╚║                          ║",
-      " ╚═<ESC> to TOP═════════════╝",
-  }, 27)));
+  EXPECT_TRUE(RowsAre(h, 5,
+                      Indent(
+                          {
+                              "╔═TOP══════════════════════╗",
+                              "║╔═PROJECT══════════════════╗",
+                              "║║                          ║",
+                              "║║ 1) New Profile           ║",
+                              "║║ 2) Edit Profile          ║",
+                              "║║ 3) Close Profile         ║",
+                              "║║ 4) Interrogate           ║",
+                              "║║                          ║",
+                              "║║                          ║",
+                              "║║                          ║",
+                              "╚║                          ║",
+                              " ╚═<ESC> to TOP═════════════╝",
+                          },
+                          27)));
   EXPECT_TRUE(RowsAre(h, 17, std::vector<std::string>(8, "")));
 
   Harness closed;

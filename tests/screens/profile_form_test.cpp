@@ -11,15 +11,15 @@
 namespace vx::test {
 namespace {
 
+using profile::ProfileForm;
+using profile::SubjectProfile;
+using profile::UnitSystem;
 using terminal::CharKey;
 using terminal::scan::Del;
 using terminal::scan::Home;
 using terminal::scan::Left;
 using terminal::scan::Right;
 using terminal::scan::Up;
-using profile::ProfileForm;
-using profile::SubjectProfile;
-using profile::UnitSystem;
 
 const std::string kGlyph = Glyphs("\xFE");
 const std::string kBackspace(1, '\b');
@@ -75,37 +75,48 @@ SubjectProfile Jane() {
 TEST_F(Form, DrawsTheBoxWithTheEntryAreasInNormalColours) {
   EXPECT_TRUE(Open());
   EXPECT_TRUE(RowsAre(h, 2, {"", "", ""}));
-  EXPECT_TRUE(RowsAre(h, 5, Indent24({
-      "╔══════════════════════════════╗",
-      "║         NEW PROFILE          ║",
-      "╟──────────────────────────────╢",
-      "║ Name:  " + Padded(kGlyph, 21) + " ║",
-      "║                              ║",
-      "║ Year of birth:               ║",
-      "║                              ║",
-      "║ Height:        Inches        ║",
-      "║                              ║",
-      "║ Weight:        Lbs.          ║",
-      "║                              ║",
-      "║ Sex:          M/F            ║",
-      "╟──────────────────────────────╢",
-      "║  <F1> OK       <ESC> Cancel  ║",
-      "╚══════════════════════════════╝",
-  })));
+  EXPECT_TRUE(RowsAre(h, 5,
+                      Indent24({
+                          "╔══════════════════════════════╗",
+                          "║         NEW PROFILE          ║",
+                          "╟──────────────────────────────╢",
+                          "║ Name:  " + Padded(kGlyph, 21) + " ║",
+                          "║                              ║",
+                          "║ Year of birth:               ║",
+                          "║                              ║",
+                          "║ Height:        Inches        ║",
+                          "║                              ║",
+                          "║ Weight:        Lbs.          ║",
+                          "║                              ║",
+                          "║ Sex:          M/F            ║",
+                          "╟──────────────────────────────╢",
+                          "║  <F1> OK       <ESC> Cancel  ║",
+                          "╚══════════════════════════════╝",
+                      })));
   const std::string edge = std::string(24, '.') + std::string(32, 'R') + ".";
-  EXPECT_TRUE(ColoursAre(h, 5, {
-      edge, edge, edge,
-      std::string(24, '.') + std::string(8, 'R') + std::string(22, '.') + "RR.",
-      edge,
-      std::string(24, '.') + std::string(17, 'R') + std::string(6, '.') + std::string(9, 'R') + ".",
-      edge,
-      std::string(24, '.') + std::string(10, 'R') + std::string(6, '.') + std::string(16, 'R') + ".",
-      edge,
-      std::string(24, '.') + std::string(10, 'R') + std::string(6, '.') + std::string(16, 'R') + ".",
-      edge,
-      std::string(24, '.') + std::string(7, 'R') + std::string(8, '.') + std::string(17, 'R') + ".",
-      edge, edge, edge,
-  }));
+  EXPECT_TRUE(
+      ColoursAre(h, 5,
+                 {
+                     edge,
+                     edge,
+                     edge,
+                     std::string(24, '.') + std::string(8, 'R') + std::string(22, '.') + "RR.",
+                     edge,
+                     std::string(24, '.') + std::string(17, 'R') + std::string(6, '.') +
+                         std::string(9, 'R') + ".",
+                     edge,
+                     std::string(24, '.') + std::string(10, 'R') + std::string(6, '.') +
+                         std::string(16, 'R') + ".",
+                     edge,
+                     std::string(24, '.') + std::string(10, 'R') + std::string(6, '.') +
+                         std::string(16, 'R') + ".",
+                     edge,
+                     std::string(24, '.') + std::string(7, 'R') + std::string(8, '.') +
+                         std::string(17, 'R') + ".",
+                     edge,
+                     edge,
+                     edge,
+                 }));
   EXPECT_TRUE(RowsAre(h, 20, {"", "", "", "", ""}));
   EXPECT_TRUE(ColoursAre(h, 25, {"R"}));
 }
@@ -137,7 +148,8 @@ TEST_F(Form, ShowsTheRecordInTheUnitsInForceWithZerosAsEmptyFields) {
     h.program.profile.SubjectProfile.BirthYear = c.birth_year;
     h.program.profile.SubjectProfile.WeightPounds = c.weight_pounds;
     h.program.profile.SubjectProfile.Sex = static_cast<profile::Sex>(c.sex);
-    EXPECT_TRUE(h.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); }));
+    EXPECT_TRUE(
+        h.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); }));
     const std::string units = c.units == UnitSystem::Metric ? "metric" : "english";
     EXPECT_EQ(h.Span(8, 33, 54), Padded(" Jane Doe" + kGlyph, 22)) << units;
     EXPECT_EQ(h.Span(10, 42, 47), c.year) << units;
@@ -154,12 +166,19 @@ TEST_F(Form, AcceptWritesTheTypedPairAndDerivesTheOther) {
     SubjectProfile want;
   };
   const Case cases[] = {
-      {UnitSystem::English, "John Smith\r1980\r70\r150\rm",
+      {UnitSystem::English,
+       "John Smith\r1980\r70\r150\rm",
        {"John Smith", 1980, 46, 70, 150, 178, 68, profile::Sex::Male, 0, 0}},
-      {UnitSystem::English, "x\t2026\t75\t1\tF", {"x", 2026, 0, 75, 1, 190, 0, profile::Sex::Female, 0, 0}},
-      {UnitSystem::Metric, "Ann\r1990\r181\r70\rf", {"Ann", 1990, 36, 71, 154, 181, 70, profile::Sex::Female, 0, 0}},
+      {UnitSystem::English,
+       "x\t2026\t75\t1\tF",
+       {"x", 2026, 0, 75, 1, 190, 0, profile::Sex::Female, 0, 0}},
+      {UnitSystem::Metric,
+       "Ann\r1990\r181\r70\rf",
+       {"Ann", 1990, 36, 71, 154, 181, 70, profile::Sex::Female, 0, 0}},
       // Leading zeros are not kept; an empty field stores 0.
-      {UnitSystem::English, "\r007\r\r060\r", {"", 7, 2019, 0, 60, 0, 27, profile::Sex::NotChosen, 0, 0}},
+      {UnitSystem::English,
+       "\r007\r\r060\r",
+       {"", 7, 2019, 0, 60, 0, 27, profile::Sex::NotChosen, 0, 0}},
   };
   for (const Case& c : cases) {
     Harness h;
@@ -167,7 +186,9 @@ TEST_F(Form, AcceptWritesTheTypedPairAndDerivesTheOther) {
     h.program.profile.CurrentUnits = c.units;
     h.Type(c.keys).Press(F(1));
     screen::Outcome outcome = screen::Outcome::Cancelled;
-    EXPECT_FALSE(h.Run([&outcome](Program& p) { outcome = ProfileForm(p.screen, p.profile, p.system, "NEW PROFILE"); })) << c.keys;
+    EXPECT_FALSE(h.Run([&outcome](Program& p) {
+      outcome = ProfileForm(p.screen, p.profile, p.system, "NEW PROFILE");
+    })) << c.keys;
     EXPECT_EQ(outcome, screen::Outcome::Accepted) << c.keys;
     EXPECT_EQ(h.program.profile.SubjectProfile, c.want) << c.keys;
   }
@@ -177,12 +198,8 @@ TEST_F(Form, EscapeInAnyFieldStoresNothing) {
   const std::string bs4 = kBackspace + kBackspace + kBackspace + kBackspace;
   const char* where[] = {"name", "year", "height", "weight", "sex", "name after M"};
   const std::string scripts[] = {
-      "Zed",
-      "\r" + bs4 + "1999",
-      "\r\r" + bs4 + "5",
-      "\r\r\r" + bs4 + "9",
-      "\r\r\r\r",
-      "\r\r\r\rmZed",
+      "Zed",      "\r" + bs4 + "1999", "\r\r" + bs4 + "5", "\r\r\r" + bs4 + "9",
+      "\r\r\r\r", "\r\r\r\rmZed",
   };
   for (int i = 0; i < 6; ++i) {
     for (UnitSystem units : {UnitSystem::English, UnitSystem::Metric}) {
@@ -192,7 +209,9 @@ TEST_F(Form, EscapeInAnyFieldStoresNothing) {
       h.program.profile.SubjectProfile = Jane();
       h.Type(scripts[i]).Press(Esc());
       screen::Outcome outcome = screen::Outcome::Accepted;
-      EXPECT_FALSE(h.Run([&outcome](Program& p) { outcome = ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); })) << where[i];
+      EXPECT_FALSE(h.Run([&outcome](Program& p) {
+        outcome = ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE");
+      })) << where[i];
       EXPECT_EQ(outcome, screen::Outcome::Cancelled) << where[i];
       EXPECT_EQ(h.program.profile.SubjectProfile, Jane()) << where[i];
     }
@@ -216,8 +235,8 @@ TEST_F(Form, F1AcceptsAtOnceWithTheFieldAsTypedSoFar) {
       {"\r" + kBackspace + kBackspace + "85", year_changed},
       {kBackspace + kBackspace, name_cut},
       {"", unchanged},
-      {"\r\r\r\r", unchanged},          // on the sex field
-      {"\r\r\r\rM", male},              // back on the name field
+      {"\r\r\r\r", unchanged},  // on the sex field
+      {"\r\r\r\rM", male},      // back on the name field
   };
   for (const Case& c : cases) {
     Harness h;
@@ -225,7 +244,9 @@ TEST_F(Form, F1AcceptsAtOnceWithTheFieldAsTypedSoFar) {
     h.program.profile.SubjectProfile = Jane();
     h.Type(c.keys).Press(F(1)).Type("Q");  // a key after F1 is not taken
     screen::Outcome outcome = screen::Outcome::Cancelled;
-    EXPECT_FALSE(h.Run([&outcome](Program& p) { outcome = ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); })) << c.keys;
+    EXPECT_FALSE(h.Run([&outcome](Program& p) {
+      outcome = ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE");
+    })) << c.keys;
     EXPECT_EQ(outcome, screen::Outcome::Accepted);
     EXPECT_EQ(h.program.profile.SubjectProfile, c.want) << c.keys;
     EXPECT_EQ(h.terminal.keys_left(), 1u) << c.keys;
@@ -263,14 +284,15 @@ TEST_F(Form, KeysOutsideAFieldsRangeAreIgnored) {
   EXPECT_EQ(SexArea(), " " + kGlyph + "      ") << "still waiting on the sex field";
   // Backspace on the empty field left the label and its colours alone.
   EXPECT_TRUE(RowsAre(h, 8, Indent24({"║ Name:  abcdefghijklmnopqrs   ║"})));
-  EXPECT_TRUE(ColoursAre(h, 8, {std::string(24, '.') + std::string(8, 'R') +
-                                std::string(22, '.') + "RR."}));
+  EXPECT_TRUE(ColoursAre(
+      h, 8, {std::string(24, '.') + std::string(8, 'R') + std::string(22, '.') + "RR."}));
 
   // The same keys, then F1: what is stored is what the screen showed.
   Harness again;
   again.SetUpScreen();
   again.Press(keys).Press(F(1));
-  EXPECT_FALSE(again.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "NEW PROFILE"); }));
+  EXPECT_FALSE(
+      again.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "NEW PROFILE"); }));
   const auto& s = again.program.profile.SubjectProfile;
   EXPECT_EQ(s.Name, "abcdefghijklmnopqrs");
   EXPECT_EQ(s.BirthYear, 1987);
@@ -280,15 +302,16 @@ TEST_F(Form, KeysOutsideAFieldsRangeAreIgnored) {
 }
 
 TEST_F(Form, BackspaceTakesBackTheLastCharacterAndTheGlyph) {
-  h.Type("abc" + kBackspace + kBackspace + "x" + kBackspace + kBackspace + kBackspace +
-         kBackspace + "Z");
+  h.Type("abc" + kBackspace + kBackspace + "x" + kBackspace + kBackspace + kBackspace + kBackspace +
+         "Z");
   EXPECT_TRUE(Open());
   EXPECT_EQ(NameArea(), Padded(" Z" + kGlyph, 22));
 
   Harness year;
   year.SetUpScreen();
   year.Type("\r2019" + kBackspace);
-  EXPECT_TRUE(year.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "NEW PROFILE"); }));
+  EXPECT_TRUE(
+      year.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "NEW PROFILE"); }));
   EXPECT_EQ(year.Span(10, 42, 47), " 201" + kGlyph + " ");
 }
 
@@ -308,11 +331,11 @@ TEST_F(Form, TheFieldCycleRunsNameToSexAndBackToName) {
     h.SetUpScreen();
     h.program.profile.SubjectProfile = Jane();
     h.Type(std::string(enters, '\r'));
-    EXPECT_TRUE(h.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); }));
+    EXPECT_TRUE(
+        h.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); }));
     const std::string areas[] = {h.Span(8, 33, 54), h.Span(10, 42, 47), h.Span(12, 35, 40),
                                  h.Span(14, 35, 40), h.Span(16, 32, 39)};
-    const std::string plain[] = {Padded(" Jane Doe", 22), " 1980 ", " 65   ", " 140  ",
-                                 " Female "};
+    const std::string plain[] = {Padded(" Jane Doe", 22), " 1980 ", " 65   ", " 140  ", " Female "};
     for (int f = 0; f < 5; ++f) {
       EXPECT_EQ(areas[f], f == enters ? area : plain[f]) << enters << " enters, field " << f;
     }
@@ -322,9 +345,9 @@ TEST_F(Form, TheFieldCycleRunsNameToSexAndBackToName) {
 TEST_F(Form, TheSexFieldTakesMOrFAndGoesBackToTheName) {
   struct Case {
     int sex;
-    std::string keys;     // typed on the sex field
-    std::string glyph_at; // the sex area while waiting there
-    std::string after;    // the sex area once back on the name field
+    std::string keys;      // typed on the sex field
+    std::string glyph_at;  // the sex area while waiting there
+    std::string after;     // the sex area once back on the name field
     int stored;
   };
   const Case cases[] = {
@@ -342,21 +365,24 @@ TEST_F(Form, TheSexFieldTakesMOrFAndGoesBackToTheName) {
       h.SetUpScreen();
       h.program.profile.SubjectProfile = start;
       h.Type("\r\r\r\r");
-      EXPECT_TRUE(h.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); }));
+      EXPECT_TRUE(
+          h.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); }));
       EXPECT_EQ(h.Span(16, 32, 39), c.glyph_at) << "sex " << c.sex;
     }
     Harness h;
     h.SetUpScreen();
     h.program.profile.SubjectProfile = start;
     h.Type("\r\r\r\r" + c.keys);
-    EXPECT_TRUE(h.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); }));
+    EXPECT_TRUE(
+        h.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); }));
     EXPECT_EQ(h.Span(16, 32, 39), c.after) << "sex " << c.sex << " then " << c.keys;
     EXPECT_EQ(h.Span(8, 33, 54), Padded(" Jane Doe" + kGlyph, 22)) << "back on the name field";
     Harness accept;
     accept.SetUpScreen();
     accept.program.profile.SubjectProfile = start;
     accept.Type("\r\r\r\r" + c.keys).Press(F(1));
-    EXPECT_FALSE(accept.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); }));
+    EXPECT_FALSE(
+        accept.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); }));
     EXPECT_EQ(static_cast<int>(accept.program.profile.SubjectProfile.Sex), c.stored) << c.keys;
   }
 }
@@ -369,7 +395,9 @@ TEST_F(Form, EveryPrintableCharacterOfANameRoundTrips) {
     Harness h;
     h.SetUpScreen();
     h.Type(name + "\r1970\r70\r150\rm").Press(F(1));
-    ASSERT_FALSE(h.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "NEW PROFILE"); })) << name;
+    ASSERT_FALSE(h.Run([](Program& p) {
+      ProfileForm(p.screen, p.profile, p.system, "NEW PROFILE");
+    })) << name;
     EXPECT_EQ(h.program.profile.SubjectProfile.Name, name);
 
     // Opened again, the form shows it unchanged and accepts it unchanged.
@@ -377,14 +405,16 @@ TEST_F(Form, EveryPrintableCharacterOfANameRoundTrips) {
     again.SetUpScreen();
     again.program.profile.SubjectProfile = h.program.profile.SubjectProfile;
     again.Press(F(1));
-    EXPECT_FALSE(again.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); }));
+    EXPECT_FALSE(
+        again.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); }));
     EXPECT_EQ(again.program.profile.SubjectProfile.Name, name);
   }
   // One of them shown, to see the text reach the screen as typed.
   Harness shown;
   shown.SetUpScreen();
   shown.program.profile.SubjectProfile.Name = "\"O'Brien\" \\ `~{}|";
-  EXPECT_TRUE(shown.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); }));
+  EXPECT_TRUE(
+      shown.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); }));
   EXPECT_EQ(shown.Span(8, 34, 52), "\"O'Brien\" \\ `~{}|" + kGlyph + " ");
 }
 
@@ -411,7 +441,8 @@ TEST_F(Form, MetricOpeningDerivesOnlyTheMetricValuesStillZero) {
     s.HeightCm = c.cm;
     s.WeightKg = c.kg;
     h.Press(Esc());
-    EXPECT_FALSE(h.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "NEW PROFILE"); }));
+    EXPECT_FALSE(
+        h.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "NEW PROFILE"); }));
     EXPECT_EQ(s.HeightCm, c.want_cm) << c.what;
     EXPECT_EQ(s.WeightKg, c.want_kg) << c.what;
     EXPECT_EQ(s.HeightInches, c.inches) << c.what;
@@ -425,7 +456,8 @@ TEST_F(Form, MetricOpeningDerivesOnlyTheMetricValuesStillZero) {
     shown.program.profile.SubjectProfile.WeightPounds = c.pounds;
     shown.program.profile.SubjectProfile.HeightCm = c.cm;
     shown.program.profile.SubjectProfile.WeightKg = c.kg;
-    EXPECT_TRUE(shown.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "NEW PROFILE"); }));
+    EXPECT_TRUE(
+        shown.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "NEW PROFILE"); }));
     EXPECT_EQ(shown.Span(12, 35, 40), c.height) << c.what;
     EXPECT_EQ(shown.Span(14, 35, 40), c.weight) << c.what;
   }
@@ -445,7 +477,8 @@ TEST_F(Form, AcceptingUnchangedInTheOtherUnitsRecomputesFromThePairShown) {
   english.SetUpScreen();
   english.program.profile.SubjectProfile = record;
   english.Press(F(1));
-  EXPECT_FALSE(english.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); }));
+  EXPECT_FALSE(
+      english.Run([](Program& p) { ProfileForm(p.screen, p.profile, p.system, "EDIT PROFILE"); }));
   EXPECT_EQ(english.program.profile.SubjectProfile.HeightInches, 71);
   EXPECT_EQ(english.program.profile.SubjectProfile.HeightCm, 180);
   EXPECT_EQ(english.program.profile.SubjectProfile.WeightKg, 70);

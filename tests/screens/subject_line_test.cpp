@@ -43,7 +43,8 @@ TEST(SubjectLine, LabelInCapitalsCentredInTheRule) {
     DrawSubjectLine(h.program.screen, h.program.profile);
     EXPECT_TRUE(RowsAre(h, 2, {SubjectRow(c.label, c.first_column)})) << "name |" << c.name << "|";
     EXPECT_TRUE(ColoursAre(h, 2, {"."}));
-    EXPECT_EQ(h.program.profile.SubjectProfile.Name, c.name) << "the record keeps the case as typed";
+    EXPECT_EQ(h.program.profile.SubjectProfile.Name, c.name)
+        << "the record keeps the case as typed";
   }
 }
 
@@ -52,7 +53,14 @@ TEST(SubjectLine, ClearProfileResetsTheRecordAndErasesRowTwoOnly) {
   h.SetUpScreen();
   Program& p = h.program;
   auto& s = p.profile.SubjectProfile;
-  s = {"Jane", 1980, 46, 65, 140, 165, 64, profile::Sex::Female,
+  s = {"Jane",
+       1980,
+       46,
+       65,
+       140,
+       165,
+       64,
+       profile::Sex::Female,
        static_cast<std::uint16_t>(knowledge::FlagValue(knowledge::kDiabetic)),
        knowledge::FlagValue(knowledge::kFever) | knowledge::FlagValue(knowledge::kDepression)};
   p.profile.ProfileInMemory = true;
@@ -73,8 +81,7 @@ TEST(SubjectLine, ClearProfileResetsTheRecordAndErasesRowTwoOnly) {
   EXPECT_EQ(s.SymptomFlags, 0x800001u);
   EXPECT_TRUE(p.profile.ChildBearingAge);
   EXPECT_EQ(p.profile.CurrentUnits, profile::UnitSystem::Metric);
-  EXPECT_TRUE(RowsAre(h, 1, {"                               Velthorix  v1.00D", "",
-                             "row three"}));
+  EXPECT_TRUE(RowsAre(h, 1, {"                               Velthorix  v1.00D", "", "row three"}));
 }
 
 TEST(SubjectLine, ClearWorkAreaKeepsTheSubjectLineOnlyWhileAProfileIsInMemory) {

@@ -4,8 +4,8 @@
 // the error trap reports the error in its "ERROR" box and the program goes
 // on at the TOP menu. A record that can be written holds the walk as it
 // was walked, dated by the system's clock.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -48,7 +48,7 @@ struct Ending {
 };
 const Ending kEndings[] = {
     {ToTheQuestion() + Keys("y"), terminal::CharKey(' ')},  // the diagnosis, then a key
-    {ToTheQuestion(), Esc()},                           // cancelled at the question
+    {ToTheQuestion(), Esc()},                               // cancelled at the question
 };
 
 struct UnkeptRecord : ::testing::Test {
@@ -179,7 +179,8 @@ TEST_F(UnkeptRecord, AKeptRecordIsTheWalkAsItWasWalkedDatedByTheSystem) {
   EXPECT_EQ(diagnosed.questions, (std::vector<record::Question>{{112, "Does it hurt?", true}}));
   ASSERT_TRUE(diagnosed.diagnosis.has_value());
   EXPECT_EQ(*diagnosed.diagnosis,
-            (record::Diagnosis{1, "Something to look into. SOON: see a doctor within a few days.", "SOON"}));
+            (record::Diagnosis{1, "Something to look into. SOON: see a doctor within a few days.",
+                               "SOON"}));
   const record::SessionRecord& cancelled = file.sessions[1];
   EXPECT_TRUE(cancelled.questions.empty());
   EXPECT_EQ(cancelled.cancelled, (record::Cancel{"question", 112, "Does it hurt?"}));

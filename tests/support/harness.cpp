@@ -8,8 +8,8 @@
 #include "help/help_topic_offsets.h"
 #include "screen/menu_box.h"
 #include "shell/program_run.h"
-#include "text/cp437.h"
 #include "terminal/keys.h"
+#include "text/cp437.h"
 
 namespace vx::test {
 
@@ -75,14 +75,15 @@ std::size_t GlyphCount(std::string_view s) {
 }
 
 ::testing::AssertionResult Compare(const Harness& h, int first,
-                                   const std::vector<std::string>& rows,
-                                   bool colours) {
+                                   const std::vector<std::string>& rows, bool colours) {
   std::ostringstream diff;
   bool ok = true;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int r = first + static_cast<int>(i);
-    const std::string want = colours ? rows[i] + std::string(80 - std::min<std::size_t>(80, rows[i].size()), rows[i].empty() ? ' ' : rows[i].back())
-                                     : Pad80(rows[i]);
+    const std::string want =
+        colours ? rows[i] + std::string(80 - std::min<std::size_t>(80, rows[i].size()),
+                                        rows[i].empty() ? ' ' : rows[i].back())
+                : Pad80(rows[i]);
     const std::string got = colours ? h.Colours(r) : h.Row(r);
     if (got != want) {
       ok = false;

@@ -19,8 +19,8 @@ namespace vx::test {
 // Key helpers for scripts.
 terminal::Key Esc();
 terminal::Key Enter();
-terminal::Key F(int n);          // F1-F10
-terminal::Key Ext(int scan);     // any extended key
+terminal::Key F(int n);                                   // F1-F10
+terminal::Key Ext(int scan);                              // any extended key
 std::vector<terminal::Key> Keys(std::string_view chars);  // one key each
 
 struct Harness {
@@ -35,9 +35,18 @@ struct Harness {
   FakeSystem system;
   Program program{console, keyboard, system};
 
-  Harness& Type(std::string_view chars) { terminal.Type(chars); return *this; }
-  Harness& Press(const terminal::Key& k) { terminal.Feed(k); return *this; }
-  Harness& Press(const std::vector<terminal::Key>& ks) { terminal.Feed(ks); return *this; }
+  Harness& Type(std::string_view chars) {
+    terminal.Type(chars);
+    return *this;
+  }
+  Harness& Press(const terminal::Key& k) {
+    terminal.Feed(k);
+    return *this;
+  }
+  Harness& Press(const std::vector<terminal::Key>& ks) {
+    terminal.Feed(ks);
+    return *this;
+  }
   // Feeds the N presses that page through the introductory help shown at
   // start-up (its length is read from VX100D.HLP in the current
   // directory), so that the next key reaches the TOP menu.
@@ -82,6 +91,7 @@ class ScopedDirectory {
  public:
   explicit ScopedDirectory(const std::string& dir);
   ~ScopedDirectory();
+
  private:
   std::string previous_;
 };

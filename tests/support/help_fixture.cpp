@@ -24,8 +24,8 @@ HelpFixture::~HelpFixture() {
 }
 
 HelpFixture& HelpFixture::Topic(int number, const std::string& title_line,
-                                const std::string& link_line,
-                                const std::vector<std::string>& body, bool end) {
+                                const std::string& link_line, const std::vector<std::string>& body,
+                                bool end) {
   bytes_ += "@topic " + std::to_string(number) + "\r\n";
   offsets_.at(number) = static_cast<int>(bytes_.size()) + 1;
   bytes_ += title_line + "\r\n" + link_line + "\r\n";

@@ -21,8 +21,7 @@ class HelpFixture {
 
   // Adds topic `number`: its title line, its link line and its body lines;
   // the end line "{*" is added unless `end` is false.
-  HelpFixture& Topic(int number, const std::string& title_line,
-                     const std::string& link_line,
+  HelpFixture& Topic(int number, const std::string& title_line, const std::string& link_line,
                      const std::vector<std::string>& body, bool end = true);
   // Writes the help file into the directory.
   void Write() const;

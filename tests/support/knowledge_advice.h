@@ -13,8 +13,7 @@ inline constexpr std::string_view kSoon = "SOON: see a doctor within a few days.
 inline constexpr std::string_view kSelfCare =
     "SELF-CARE: treat at home; see a doctor if it gets worse or lasts.";
 
-inline constexpr std::array<std::string_view, 4> kAdvice = {kEmergency, kUrgent, kSoon,
-                                                            kSelfCare};
+inline constexpr std::array<std::string_view, 4> kAdvice = {kEmergency, kUrgent, kSoon, kSelfCare};
 
 // EMERGENCY and URGENT send the subject to a doctor the same day.
 inline constexpr bool SendsToADoctorToday(std::string_view advice) {

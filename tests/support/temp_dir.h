@@ -2,8 +2,8 @@
 // everything in it when the object goes.
 #pragma once
 
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -36,7 +36,8 @@ class TempDir {
   // Copies every file of a directory (not its subdirectories) into this one.
   void CopyFrom(const std::string& dir) const {
     for (const auto& e : std::filesystem::directory_iterator(dir)) {
-      if (e.is_regular_file()) std::filesystem::copy_file(e.path(), *this / e.path().filename().string());
+      if (e.is_regular_file())
+        std::filesystem::copy_file(e.path(), *this / e.path().filename().string());
     }
   }
 

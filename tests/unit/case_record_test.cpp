@@ -150,7 +150,7 @@ TEST(CaseRecord, TheSubjectIsTheCasesProfile) {
       c.weight_class = weight_class;
       const record::SessionRecord r = CaseSession(kb, "edition", c, PlayCase(c, kb));
       EXPECT_EQ(knowledge::WeightClass(kb, male ? 2 : 1, r.subject.height_inches,
-                                           r.subject.weight_pounds),
+                                       r.subject.weight_pounds),
                 weight_class)
           << male << " " << weight_class;
       EXPECT_EQ(r.subject.sex, male ? "male" : "female");

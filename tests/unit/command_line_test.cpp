@@ -77,9 +77,13 @@ TEST(CommandLine, RecordAndReport) {
 
 TEST(CommandLine, RefusesWhatItCannotUse) {
   const std::vector<std::string> cases[] = {
-      {"--record"},         {"--record", ""},       {"--report"},
-      {"--last", "2"},      {"--report", "r", "--last", "0"},
-      {"--report", "r", "--last", "two"},           {"--nonsense"},
+      {"--record"},
+      {"--record", ""},
+      {"--report"},
+      {"--last", "2"},
+      {"--report", "r", "--last", "0"},
+      {"--report", "r", "--last", "two"},
+      {"--nonsense"},
       {"stray"},
   };
   for (const auto& args : cases) {

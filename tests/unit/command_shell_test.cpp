@@ -31,8 +31,10 @@ class SavedVariable {
     if (const char* v = std::getenv(name)) value_ = v;
   }
   ~SavedVariable() {
-    if (value_) setenv(name_, value_->c_str(), 1);
-    else unsetenv(name_);
+    if (value_)
+      setenv(name_, value_->c_str(), 1);
+    else
+      unsetenv(name_);
   }
 
  private:
@@ -112,8 +114,8 @@ TEST_F(CommandShell, ExitCapitalisedLeavesEveryShFamilyInterpreter) {
       RunTyping(keys);
       EXPECT_TRUE(Exists("before")) << interpreter << " did not run; it printed:\n"
                                     << Read("printed");
-      EXPECT_FALSE(Exists("after")) << interpreter << " stayed after " << leave
-                                    << "; it printed:\n" << Read("printed");
+      EXPECT_FALSE(Exists("after")) << interpreter << " stayed after " << leave << "; it printed:\n"
+                                    << Read("printed");
     }
   }
 }
@@ -148,8 +150,10 @@ TEST_F(CommandShell, LeavesNoTraceOfItsOwnStartup) {
 
 TEST_F(CommandShell, WithoutShellSetRunsBinSh) {
   for (const char* value : {static_cast<const char*>(nullptr), ""}) {
-    if (value) setenv("SHELL", value, 1);
-    else unsetenv("SHELL");
+    if (value)
+      setenv("SHELL", value, 1);
+    else
+      unsetenv("SHELL");
     RunTyping("echo \"$0\" > " + Path("name") + "\nEXIT\n");
     EXPECT_EQ(Read("name"), "/bin/sh\n") << (value ? "SHELL empty" : "SHELL unset");
   }
@@ -163,7 +167,8 @@ TEST_F(CommandShell, SignalsMeantForTheInterpreterLeaveTheProgramAlone) {
   setenv("VX_STAND_IN_REPORT", Path("report").c_str(), 1);
   setenv("SHELL", VX_SHELL_STAND_IN, 1);
 
-  struct sigaction counting{}, previous{};
+  struct sigaction counting {
+  }, previous{};
   counting.sa_handler = CountInterrupt;
   sigemptyset(&counting.sa_mask);
   ASSERT_EQ(sigaction(SIGINT, &counting, &previous), 0);
@@ -219,7 +224,7 @@ TEST_F(CommandShell, AnInterpreterThatCannotStartIsADeviceError) {
       reported = e.number();
     }
     EXPECT_EQ(reported, c.error) << c.shell;
-    struct sigaction now{};
+    struct sigaction now {};
     sigaction(SIGINT, nullptr, &now);
     EXPECT_NE(now.sa_handler, SIG_IGN) << "interrupts are not left ignored";
   }

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "terminal/console.h"
-#include "text/cp437.h"
 #include "terminal/memory_terminal.h"
+#include "text/cp437.h"
 
 namespace vx::terminal {
 namespace {
@@ -72,7 +72,8 @@ TEST(Cp437, EveryCodeHasAPrintableGlyph) {
   EXPECT_EQ(text::Cp437ToUtf8(255), "\u00A0");
   for (int code = 0; code < 256; ++code) {
     const char32_t u = text::Cp437ToUnicode(static_cast<std::uint8_t>(code));
-    EXPECT_TRUE(u >= 0x20 && u != 0x7F) << "code " << code << " would reach the terminal as a control";
+    EXPECT_TRUE(u >= 0x20 && u != 0x7F)
+        << "code " << code << " would reach the terminal as a control";
   }
 }
 

@@ -15,7 +15,8 @@ void WriteDataFiles(const test::TempDir& dir, const std::vector<std::string>& na
 const std::vector<std::string> kAll = {"HW.TBL", "Q.DAT", "A.DAT", "M.DAT", "VX100D.HLP"};
 
 TEST(DataDirCandidates, ComeInOrderWithRelativeOnesTakenFromTheStartDirectory) {
-  const auto c = DataDirCandidates({std::nullopt, "/opt/vx/", "/usr/bin/../share/velthorix"}, "/home/op");
+  const auto c =
+      DataDirCandidates({std::nullopt, "/opt/vx/", "/usr/bin/../share/velthorix"}, "/home/op");
   ASSERT_EQ(c.size(), 3u);
   EXPECT_EQ(c[0].directory, "/opt/vx/");
   EXPECT_EQ(c[0].source, "VELTHORIX_DATA");
@@ -62,8 +63,8 @@ TEST(FindDataDir, TakesTheFirstCompleteDirectoryOrNamesEveryOneSearched) {
   } catch (const DeviceError& e) {
     EXPECT_EQ(e.number(), err::FileNotFound);
     EXPECT_EQ(std::string(e.what()), "data files not found; searched:\n  " + partial.path() +
-                                         " (current directory): missing VX100D.HLP\n  " + partial.path() +
-                                         "/gone (installed): no such directory");
+                                         " (current directory): missing VX100D.HLP\n  " +
+                                         partial.path() + "/gone (installed): no such directory");
   }
 }
 

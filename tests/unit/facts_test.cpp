@@ -82,17 +82,19 @@ TEST_F(Facts, SexAndChildBearingAge) {
 }
 
 TEST_F(Facts, ChecklistFactsFollowTheirBits) {
-  p.profile.SubjectProfile.HistoryFlags = 0b100'0000'0101;       // a, c, k
+  p.profile.SubjectProfile.HistoryFlags = 0b100'0000'0101;                      // a, c, k
   p.profile.SubjectProfile.SymptomFlags = (1u << 23) | (1u << 0) | (1u << 12);  // x, a, m
   SetHistoryFacts(p.knowledge.AnswerTable, p.profile.SubjectProfile.HistoryFlags);
   SetSymptomFacts(p.knowledge.AnswerTable, p.profile.SubjectProfile.SymptomFlags);
   for (int n = 0; n < 11; ++n) {
-    EXPECT_EQ(p.knowledge.AnswerTable[98 + n], (n == 0 || n == 2 || n == 10) ? kYes : kNo) << "history " << n;
+    EXPECT_EQ(p.knowledge.AnswerTable[98 + n], (n == 0 || n == 2 || n == 10) ? kYes : kNo)
+        << "history " << n;
   }
   for (int n = 0; n < 24; ++n) {
-    EXPECT_EQ(p.knowledge.AnswerTable[74 + n], (n == 0 || n == 12 || n == 23) ? kYes : kNo) << "symptom " << n;
+    EXPECT_EQ(p.knowledge.AnswerTable[74 + n], (n == 0 || n == 12 || n == 23) ? kYes : kNo)
+        << "symptom " << n;
   }
-  EXPECT_EQ(p.knowledge.AnswerTable[73], kUnknown);   // neighbours untouched
+  EXPECT_EQ(p.knowledge.AnswerTable[73], kUnknown);  // neighbours untouched
   EXPECT_EQ(p.knowledge.AnswerTable[109], kUnknown);
 }
 
@@ -101,8 +103,8 @@ TEST_F(Facts, WeightFacts) {
     int weight_class;
     int within, above, below;
   };
-  for (const auto& c : {Case{-1, kNo, kNo, kYes}, Case{1, kYes, kNo, kNo},
-                        Case{2, kNo, kYes, kNo}, Case{0, kUnknown, kUnknown, kUnknown}}) {
+  for (const auto& c : {Case{-1, kNo, kNo, kYes}, Case{1, kYes, kNo, kNo}, Case{2, kNo, kYes, kNo},
+                        Case{0, kUnknown, kUnknown, kUnknown}}) {
     SCOPED_TRACE("class " + std::to_string(c.weight_class));
     p.knowledge.AnswerTable.fill(kYes);
     SetWeightFacts(p.knowledge.AnswerTable, c.weight_class);

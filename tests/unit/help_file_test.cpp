@@ -77,10 +77,10 @@ TEST_F(HelpText, CompiledPositionsPointAtTheTitleAfterEachMarker) {
     EXPECT_EQ(help::kHelpTopicOffsets[topic], expected) << "topic " << topic;
     if (expected > 0) {
       EXPECT_LE(expected, 32767) << "topic " << topic;
-      EXPECT_EQ(bytes.substr(expected - 1 - 2 - std::string("@topic ").size() -
-                                 std::to_string(topic).size(),
-                             7),
-                "@topic ")
+      EXPECT_EQ(
+          bytes.substr(
+              expected - 1 - 2 - std::string("@topic ").size() - std::to_string(topic).size(), 7),
+          "@topic ")
           << "topic " << topic << " does not follow its marker line";
     }
   }
@@ -173,8 +173,8 @@ TEST_F(HelpText, WhenSomethingFailsMatchesTheProgram) {
   EXPECT_EQ(page.title, "When something fails");
   std::string text;
   for (const auto& line : page.lines) text += line.text + "\n";
-  for (const char* said : {"DOS shell", "Path not found", "Disk full", "--data-dir", "VELTHORIX_DATA",
-                           "installed data", "unsafe record file"}) {
+  for (const char* said : {"DOS shell", "Path not found", "Disk full", "--data-dir",
+                           "VELTHORIX_DATA", "installed data", "unsafe record file"}) {
     EXPECT_NE(text.find(said), std::string::npos) << said << "\n" << text;
   }
   EXPECT_EQ(text.find("directory that Velthorix is started from"), std::string::npos) << text;

@@ -30,9 +30,12 @@ std::string ShowReads(const std::vector<std::string>& reads) {
     }
     out += " \"";
     for (unsigned char c : r) {
-      if (c == 0x1b) out += "ESC";
-      else if (c < 0x20 || c >= 0x7f) out += "\\x" + std::to_string(c);
-      else out += static_cast<char>(c);
+      if (c == 0x1b)
+        out += "ESC";
+      else if (c < 0x20 || c >= 0x7f)
+        out += "\\x" + std::to_string(c);
+      else
+        out += static_cast<char>(c);
     }
     out += '"';
   }
@@ -42,8 +45,10 @@ std::string ShowReads(const std::vector<std::string>& reads) {
 std::string ShowKeys(const std::vector<Key>& keys) {
   std::string out;
   for (const auto& k : keys) {
-    if (k.extended()) out += " ext:" + std::to_string(k.scan());
-    else out += " chr:" + std::to_string(k.code());
+    if (k.extended())
+      out += " ext:" + std::to_string(k.scan());
+    else
+      out += " chr:" + std::to_string(k.code());
   }
   return out.empty() ? " (none)" : out;
 }
@@ -81,16 +86,31 @@ const DecodeCase kPlainKeys[] = {
     {"Tab", {"\t"}, {C(9)}},
     {"CtrlLetterPassesThrough", {"\x01"}, {C(1)}},
     {"CodeZeroDropped", {std::string("a\0b", 3)}, {C('a'), C('b')}},
-    {"UtfEightLatin", {"\xc3\xa9"}, {C(0x82)}},                   // é
-    {"UtfEightBoxCharacter", {"\xe2\x95\x94"}, {C(0xc9)}},        // ╔
-    {"UtfEightWithoutCodeDropped", {"x\xe2\x82\xac" "y"}, {C('x'), C('y')}},  // €
+    {"UtfEightLatin", {"\xc3\xa9"}, {C(0x82)}},             // é
+    {"UtfEightBoxCharacter", {"\xe2\x95\x94"}, {C(0xc9)}},  // ╔
+    {"UtfEightWithoutCodeDropped",
+     {"x\xe2\x82\xac"
+      "y"},
+     {C('x'), C('y')}},  // €
     {"UtfEightSplitAcrossReads", {"\xc3", "\xa9"}, {C(0x82)}},
     {"UtfEightSplitThreeWays", {"\xe2", "\x95", "\x94"}, {C(0xc9)}},
     {"UtfEightCutShortDropped", {"\xc3", kQuiet, "a"}, {C('a')}},
-    {"UtfEightBrokenByAscii", {"\xe2\x95" "a"}, {C('a')}},
-    {"StrayContinuationDropped", {"\x80\xbf" "a"}, {C('a')}},
-    {"OverlongFormDropped", {"\xe0\x81\x81" "a"}, {C('a')}},
-    {"SurrogateDropped", {"\xed\xa0\x80" "a"}, {C('a')}},
+    {"UtfEightBrokenByAscii",
+     {"\xe2\x95"
+      "a"},
+     {C('a')}},
+    {"StrayContinuationDropped",
+     {"\x80\xbf"
+      "a"},
+     {C('a')}},
+    {"OverlongFormDropped",
+     {"\xe0\x81\x81"
+      "a"},
+     {C('a')}},
+    {"SurrogateDropped",
+     {"\xed\xa0\x80"
+      "a"},
+     {C('a')}},
 };
 INSTANTIATE_TEST_SUITE_P(Plain, KeyDecoderTable, ::testing::ValuesIn(kPlainKeys),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -122,7 +142,10 @@ const DecodeCase kFunctionKeys[] = {
     {"ShiftF10Rxvt", {"\x1b[21$"}, {E(scan::F10)}},
     {"CtrlF2Rxvt", {"\x1b[12^"}, {E(scan::F2)}},
     {"CtrlShiftF3Rxvt", {"\x1b[13@"}, {E(scan::F3)}},
-    {"AltOneIsF1", {"\x1b" "1"}, {E(scan::F1)}},
+    {"AltOneIsF1",
+     {"\x1b"
+      "1"},
+     {E(scan::F1)}},
 };
 INSTANTIATE_TEST_SUITE_P(Function, KeyDecoderTable, ::testing::ValuesIn(kFunctionKeys),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -169,7 +192,10 @@ const DecodeCase kEscapeHandling[] = {
     {"EscThenLetterAfterQuiet", {"\x1b", kQuiet, "O"}, {kEscKey, C('O')}},
     {"AltLetterSwallowed", {"\x1bx", "y"}, {C('y')}},
     {"AltEnterSwallowed", {"\x1b\r", "y"}, {C('y')}},
-    {"AltNonAsciiSwallowed", {"\x1b\xc3\xa9" "y"}, {C('y')}},
+    {"AltNonAsciiSwallowed",
+     {"\x1b\xc3\xa9"
+      "y"},
+     {C('y')}},
     {"UnknownCsiSwallowed", {"\x1b[99~a"}, {C('a')}},
     {"ShiftTabSwallowed", {"\x1b[Za"}, {C('a')}},
     {"KeypadBeginSwallowed", {"\x1b[E\x1bOEa"}, {C('a')}},
@@ -191,7 +217,8 @@ const DecodeCase kEscapeHandling[] = {
     {"LinuxSplitAfterSecondBracket", {"\x1b[[", "A"}, {E(scan::F1)}},
     {"AltOneSplitAcrossReads", {"\x1b", "1"}, {E(scan::F1)}},
     {"EscThenOneAfterQuietIsTwoKeys", {"\x1b", kQuiet, "1"}, {kEscKey, C('1')}},
-    {"BurstOfMixedKeys", {"a\x1bOP\x1b[B\r\x1b[[E"},
+    {"BurstOfMixedKeys",
+     {"a\x1bOP\x1b[B\r\x1b[[E"},
      {C('a'), E(scan::F1), E(scan::Down), C(13), E(scan::F5)}},
 };
 INSTANTIATE_TEST_SUITE_P(Escape, KeyDecoderTable, ::testing::ValuesIn(kEscapeHandling),

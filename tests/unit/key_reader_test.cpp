@@ -29,8 +29,7 @@ struct Pipe {
     write.reset(ends[1]);
   }
   void Send(std::string_view bytes) const {
-    ASSERT_EQ(::write(write.get(), bytes.data(), bytes.size()),
-              static_cast<ssize_t>(bytes.size()));
+    ASSERT_EQ(::write(write.get(), bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   }
 };
 

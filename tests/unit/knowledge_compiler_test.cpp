@@ -12,11 +12,11 @@
 #include <sstream>
 
 #include "knowledge/built_in_lists.h"
+#include "knowledge/fact_names.h"
 #include "knowledge/load_knowledge.h"
 #include "knowledge/pair_table.h"
 #include "knowledge/text_expansion.h"
 #include "vxknow/data_files.h"
-#include "knowledge/fact_names.h"
 #include "vxknow/sources.h"
 
 namespace vx::tools {
@@ -81,12 +81,13 @@ Result CompileSet(const SourceSet& set) {
 }
 
 in::KnowledgeBase LoadFiles(const DataFiles& files) {
-  const std::map<std::string, std::string> bytes = {
-      {"HW.TBL", files.hw_tbl}, {"Q.DAT", files.q_dat}, {"A.DAT", files.a_dat}, {"M.DAT", files.m_dat}};
+  const std::map<std::string, std::string> bytes = {{"HW.TBL", files.hw_tbl},
+                                                    {"Q.DAT", files.q_dat},
+                                                    {"A.DAT", files.a_dat},
+                                                    {"M.DAT", files.m_dat}};
   in::KnowledgeBase kb;
-  in::ReadKnowledgeFiles(kb, [&](const std::string& name) {
-    return os::TextFile::FromBytes(name, bytes.at(name));
-  });
+  in::ReadKnowledgeFiles(
+      kb, [&](const std::string& name) { return os::TextFile::FromBytes(name, bytes.at(name)); });
   in::FillBuiltInLists(kb);
   return kb;
 }
@@ -142,11 +143,13 @@ class TreeComparer {
       const std::string& s = kb_.NodeLines[at];
       ASSERT_FALSE(in::IsLeaf(s)) << tree.path << " node " << n.name;
       EXPECT_EQ(in::HexValue(in::FactField(s)), FactOf(n.fact)) << tree.path << " node " << n.name;
-      for (const auto& [target, field] : {std::pair{n.yes, in::YesField(s)}, std::pair{n.no, in::NoField(s)}}) {
+      for (const auto& [target, field] :
+           {std::pair{n.yes, in::YesField(s)}, std::pair{n.no, in::NoField(s)}}) {
         const int next = in::HexValue(field);
         if (target[0] == '@') {
           ASSERT_TRUE(in::IsLeaf(kb_.NodeLines[next])) << tree.path << " " << target;
-          EXPECT_EQ(in::HexValue(in::NoField(kb_.NodeLines[next])), diagnoses_.at(target.substr(1)));
+          EXPECT_EQ(in::HexValue(in::NoField(kb_.NodeLines[next])),
+                    diagnoses_.at(target.substr(1)));
         } else {
           follow(*nodes.at(target), next);
         }
@@ -273,7 +276,8 @@ TEST(KnowledgeCompiler, OneLeafLinePerDiagnosisAndTheFreeLinesReported) {
 TEST(KnowledgeCompiler, SharedChainsAndHandOffsAreLaidOutOnce) {
   SourceSet set = SampleSet();
   Replace(set, "trees/anxiety.tree", 6, "coffee: coffee_tea ? @caffeine_excess : calm");
-  Replace(set, "trees/depression.tree", 7, "winter:    winter_mood       ? calm.rest : anxiety.shaky");
+  Replace(set, "trees/depression.tree", 7,
+          "winter:    winter_mood       ? calm.rest : anxiety.shaky");
   set.trees.push_back(SourceFromText(kSample + "/trees/calm.tree",
                                      "chain \"Calm\"\n"
                                      "first: alcohol ? @alcohol_misuse : rest\n"
@@ -294,7 +298,8 @@ TEST(KnowledgeCompiler, SharedChainsAndHandOffsAreLaidOutOnce) {
   EXPECT_EQ(Next(kb, winter, false), 96);  // Anxiety's shaky keeps its line
   // The chain's four nodes did not fit in Anxiety's lines 94-102.
   int outside = 0;
-  for (int l = rest; !in::IsLeaf(kb.NodeLines[l]); l = Next(kb, l, false)) outside += l < 94 || l > 102;
+  for (int l = rest; !in::IsLeaf(kb.NodeLines[l]); l = Next(kb, l, false))
+    outside += l < 94 || l > 102;
   EXPECT_GT(outside, 0);
 }
 
@@ -311,12 +316,14 @@ TEST(KnowledgeChecker, FaultsOfSharedChainsAndHandOffs) {
     std::string error;
   };
   const Case cases[] = {
-      {"unknown label", {Line(anxiety, 6, "coffee: coffee_tea ? @caffeine_excess : nowhere.start")},
+      {"unknown label",
+       {Line(anxiety, 6, "coffee: coffee_tea ? @caffeine_excess : nowhere.start")},
        anxiety + ":6: unknown node 'nowhere.start'"},
       {"unknown node of another tree",
        {Line(anxiety, 6, "coffee: coffee_tea ? @caffeine_excess : depression.nothing")},
        anxiety + ":6: unknown node 'depression.nothing'"},
-      {"chain reached by no tree", {chain("alone: tremor ? @panic_disorder : @stress_reaction\n")},
+      {"chain reached by no tree",
+       {chain("alone: tremor ? @panic_disorder : @stress_reaction\n")},
        "trees/calm.tree:2: node 'alone' is not reachable from any complaint's tree"},
       {"cycle through a chain",
        {Line(anxiety, 6, "coffee: coffee_tea ? @caffeine_excess : calm"),
@@ -344,17 +351,25 @@ TEST(KnowledgeChecker, EachFaultIsTheOneErrorAtItsSourceLine) {
        anxiety + ":6: unknown node 'nowhere'"},
       {"unknown diagnosis", Line(anxiety, 5, "shaky: tremor ? @nothing : @stress_reaction"),
        anxiety + ":5: unknown diagnosis '@nothing'"},
-      {"unused question", Line(anxiety, 5, "shaky: palpitations ? @overactive_thyroid : @stress_reaction"),
-       "questions.txt:" + std::to_string(tremor) + ": question 'tremor' (fact 136) is asked by no tree"},
-      {"unused diagnosis", Line(anxiety, 5, "shaky: tremor ? @overactive_thyroid : @panic_disorder"),
-       "diagnoses.txt:" + std::to_string(stress) + ": diagnosis 'stress_reaction' (26) is reached by no tree"},
-      {"unknown fact", Line(anxiety, 6, "coffee: coffee_teas ? @caffeine_excess : @generalised_anxiety"),
+      {"unused question",
+       Line(anxiety, 5, "shaky: palpitations ? @overactive_thyroid : @stress_reaction"),
+       "questions.txt:" + std::to_string(tremor) +
+           ": question 'tremor' (fact 136) is asked by no tree"},
+      {"unused diagnosis",
+       Line(anxiety, 5, "shaky: tremor ? @overactive_thyroid : @panic_disorder"),
+       "diagnoses.txt:" + std::to_string(stress) +
+           ": diagnosis 'stress_reaction' (26) is reached by no tree"},
+      {"unknown fact",
+       Line(anxiety, 6, "coffee: coffee_teas ? @caffeine_excess : @generalised_anxiety"),
        anxiety + ":6: unknown fact 'coffee_teas'"},
-      {"age at least 0", Line(anxiety, 6, "coffee: age>=0 ? @caffeine_excess : @generalised_anxiety"),
+      {"age at least 0",
+       Line(anxiety, 6, "coffee: age>=0 ? @caffeine_excess : @generalised_anxiety"),
        anxiety + ":6: age>=0 is always true and cannot be tested"},
-      {"age beyond 70", Line(anxiety, 6, "coffee: age>=71 ? @caffeine_excess : @generalised_anxiety"),
+      {"age beyond 70",
+       Line(anxiety, 6, "coffee: age>=71 ? @caffeine_excess : @generalised_anxiety"),
        anxiety + ":6: unknown fact 'age>=71'"},
-      {"duplicate node", Append(anxiety, "heart: coffee_tea ? @caffeine_excess : @generalised_anxiety"),
+      {"duplicate node",
+       Append(anxiety, "heart: coffee_tea ? @caffeine_excess : @generalised_anxiety"),
        anxiety + ":7: duplicate node name 'heart' (first on line 4)"},
       {"unreachable node", Append(anxiety, "orphan: tremor ? @panic_disorder : @stress_reaction"),
        anxiety + ":7: node 'orphan' is not reachable from the root 'start'"},
@@ -380,19 +395,26 @@ TEST(KnowledgeChecker, EachFaultIsTheOneErrorAtItsSourceLine) {
       {"question name of a built-in fact",
        [tremor](SourceSet& set) {
          Replace(set, "questions.txt", tremor, "136 fever /As hands shaking?");
-         Replace(set, "trees/anxiety.tree", 5, "shaky: fever ? @overactive_thyroid : @stress_reaction");
+         Replace(set, "trees/anxiety.tree", 5,
+                 "shaky: fever ? @overactive_thyroid : @stress_reaction");
        },
        "questions.txt:" + std::to_string(tremor) + ": 'fever' is the name of built-in fact 74"},
       {"unknown prefix code", Line("questions.txt", tremor, "136 tremor /XS hands shaking?"),
-       "questions.txt:" + std::to_string(tremor) + ": unknown prefix code '/XS' (known: /Is /IS /DS /Ds /HS /Hs /As /TS)"},
+       "questions.txt:" + std::to_string(tremor) +
+           ": unknown prefix code '/XS' (known: /Is /IS /DS /Ds /HS /Hs /As /TS)"},
       {"no blank after the code", Line("questions.txt", tremor, "136 tremor /Ashands shaking?"),
-       "questions.txt:" + std::to_string(tremor) + ": a prefix code is followed by a blank and the text"},
-      {"unwrappable text", Line("questions.txt", tremor, "136 tremor /As " + std::string(80, 'h') + "?"),
-       "questions.txt:" + std::to_string(tremor) + ": text longer than 70 characters needs a blank in every 75 characters"},
+       "questions.txt:" + std::to_string(tremor) +
+           ": a prefix code is followed by a blank and the text"},
+      {"unwrappable text",
+       Line("questions.txt", tremor, "136 tremor /As " + std::string(80, 'h') + "?"),
+       "questions.txt:" + std::to_string(tremor) +
+           ": text longer than 70 characters needs a blank in every 75 characters"},
       {"not plain ASCII", Line("questions.txt", tremor, "136 tremor /As h\xE9nds shaking?"),
-       "questions.txt:" + std::to_string(tremor) + ": character code 233 in the text: use plain printable ASCII"},
+       "questions.txt:" + std::to_string(tremor) +
+           ": character code 233 in the text: use plain printable ASCII"},
       {"diagnosis twice", Append("diagnoses.txt", "25 caffeine_again Too much caffeine."),
-       "diagnoses.txt:78: diagnosis 25 given twice (first on line " + std::to_string(stress - 1) + ")"},
+       "diagnoses.txt:78: diagnosis 25 given twice (first on line " + std::to_string(stress - 1) +
+           ")"},
       {"height outside the table", Append("height_weight.txt", "male 77 128 150"),
        "height_weight.txt:33: height 77 outside 62-76 for male"},
       {"height twice", Append("height_weight.txt", "male 62 128 150"),
@@ -416,14 +438,17 @@ TEST(KnowledgeChecker, FaultsThatBringOthersReportTheirOwnLineToo) {
   // Two trees for "Anxiety" and none for "Depression".
   Replace(set, "trees/depression.tree", 2, "complaint \"Anxiety\"");
   Result r = CompileSet(set);
-  EXPECT_THAT(r.errors, Contains(kSample + "/trees/depression.tree:2: complaint \"Anxiety\" already has a tree in " +
-                                 kSample + "/trees/anxiety.tree"));
+  EXPECT_THAT(
+      r.errors,
+      Contains(kSample + "/trees/depression.tree:2: complaint \"Anxiety\" already has a tree in " +
+               kSample + "/trees/anxiety.tree"));
   EXPECT_THAT(r.errors, Contains(kSample + "/trees: no tree for complaint \"Depression\""));
 
   set = SampleSet();
   Replace(set, "trees/depression.tree", 2, "complaint \"Sadness\"");
   r = CompileSet(set);
-  EXPECT_THAT(r.errors, Contains(kSample + "/trees/depression.tree:2: unknown complaint \"Sadness\""));
+  EXPECT_THAT(r.errors,
+              Contains(kSample + "/trees/depression.tree:2: unknown complaint \"Sadness\""));
 
   set = SampleSet();
   FileOf(set, "height_weight.txt").lines.pop_back();  // female 72
@@ -439,16 +464,23 @@ TEST(KnowledgeChecker, FaultsThatBringOthersReportTheirOwnLineToo) {
 
 TEST(KnowledgeChecker, WarnsAboutFactsThatCannotWorkAsAsked) {
   SourceSet set = SampleSet();
-  Replace(set, "trees/anxiety.tree", 6, "coffee: age>=70 ? @caffeine_excess : @generalised_anxiety");
+  Replace(set, "trees/anxiety.tree", 6,
+          "coffee: age>=70 ? @caffeine_excess : @generalised_anxiety");
   Result r = CompileSet(set);
   EXPECT_TRUE(r.files);
-  EXPECT_THAT(r.warnings, ElementsAre(kSample + "/trees/anxiety.tree:6: warning: 'age>=70' is never true (ages count up to 69)"));
+  EXPECT_THAT(
+      r.warnings,
+      ElementsAre(kSample +
+                  "/trees/anxiety.tree:6: warning: 'age>=70' is never true (ages count up to 69)"));
 
-  Replace(set, "trees/anxiety.tree", 6, "coffee: normal_weight ? @caffeine_excess : @generalised_anxiety");
+  Replace(set, "trees/anxiety.tree", 6,
+          "coffee: normal_weight ? @caffeine_excess : @generalised_anxiety");
   r = CompileSet(set);
   EXPECT_TRUE(r.files);
-  EXPECT_THAT(r.warnings, ElementsAre(kSample + "/trees/anxiety.tree:6: warning: normal_weight has no question: "
-                                                "an unknown weight class shows an empty one"));
+  EXPECT_THAT(
+      r.warnings,
+      ElementsAre(kSample + "/trees/anxiety.tree:6: warning: normal_weight has no question: "
+                            "an unknown weight class shows an empty one"));
 }
 
 // A weight fact's question line serves that fact whatever the trees test,
@@ -459,13 +491,15 @@ TEST(KnowledgeChecker, AWeightFactNoTreeTestsIsOnlyNoted) {
           "thin:     tremor ? @eating_disorder : @intended_weight_loss");
   const Result r = CompileSet(set);
   ASSERT_TRUE(r.files) << ::testing::PrintToString(r.errors);
-  EXPECT_THAT(r.notes, ElementsAre(kSample + "/questions.txt:" +
-                                   std::to_string(LineStarting(set, "questions.txt", "111")) +
-                                   ": note: question 'underweight' (fact 111) is asked by no tree"));
+  EXPECT_THAT(r.notes,
+              ElementsAre(kSample + "/questions.txt:" +
+                          std::to_string(LineStarting(set, "questions.txt", "111")) +
+                          ": note: question 'underweight' (fact 111) is asked by no tree"));
   Diagnostics diags;
   CheckDataFiles("D", LoadFiles(*r.files), diags);
   EXPECT_TRUE(diags.ok());
-  EXPECT_THAT(Format(diags.items().back()), "D/Q.DAT:2: note: question of fact 111 is asked by no node");
+  EXPECT_THAT(Format(diags.items().back()),
+              "D/Q.DAT:2: note: question of fact 111 is asked by no node");
 }
 
 TEST(KnowledgeChecker, DataFilesWithADanglingNextLineOrALostNode) {

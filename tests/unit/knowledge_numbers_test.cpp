@@ -10,8 +10,8 @@ namespace {
 
 TEST(HexValue, NodeFields) {
   const std::pair<const char*, int> cases[] = {
-      {"000", 0}, {"00A", 10}, {"10E", 270}, {"", 0},   {"FFF", 4095},
-      {"0BC", 188}, {"04B", 75}, {"9", 9},   {"A", 10}, {"0F0", 240},
+      {"000", 0},   {"00A", 10}, {"10E", 270}, {"", 0},   {"FFF", 4095},
+      {"0BC", 188}, {"04B", 75}, {"9", 9},     {"A", 10}, {"0F0", 240},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(HexValue(text), value) << text;
 }
@@ -29,20 +29,30 @@ TEST(HexValue, AnyTextGivesABoundedNumber) {
 
 TEST(HeightWeightFields, DecimalValueOfTheFieldsBeginning) {
   const std::pair<const char*, double> cases[] = {
-      {"3300", 3300}, {"  42", 42}, {"12abc", 12}, {"abc", 0},  {"", 0},
-      {"2.5", 2.5},   {"-7", -7},   {"+8", 8},     {"1e2", 100}, {".5", 0.5},
-      {"nan", 0},     {"inf", 0},   {"-", 0},
+      {"3300", 3300}, {"  42", 42}, {"12abc", 12}, {"abc", 0}, {"", 0},    {"2.5", 2.5}, {"-7", -7},
+      {"+8", 8},      {"1e2", 100}, {".5", 0.5},   {"nan", 0}, {"inf", 0}, {"-", 0},
   };
   for (const auto& [field, value] : cases) EXPECT_EQ(FieldValue(field), value) << field;
 }
 
 TEST(HeightWeightFields, RoundingHalvesToEven) {
   const std::pair<double, double> cases[] = {
-      {2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {1.5, 2}, {2.4, 2}, {2.6, 3}, {-3.5, -4}, {220, 220},
+      {2.5, 2},
+      {3.5, 4},
+      {-2.5, -2},
+      {0.5, 0},
+      {1.5, 2},
+      {2.4, 2},
+      {2.6, 3},
+      {-3.5, -4},
+      {220, 220},
       // The edges of rounding without the maths library: just under a
       // half, the last half below 2^52, and values too large for a fraction.
-      {0.49999999999999994, 0}, {4503599627370495.5, 4503599627370496},
-      {-4503599627370495.5, -4503599627370496}, {1e300, 1e300}, {-1e300, -1e300},
+      {0.49999999999999994, 0},
+      {4503599627370495.5, 4503599627370496},
+      {-4503599627370495.5, -4503599627370496},
+      {1e300, 1e300},
+      {-1e300, -1e300},
   };
   for (const auto& [v, r] : cases) EXPECT_EQ(RoundHalfEven(v), r) << v;
 }
@@ -68,13 +78,27 @@ TEST(WeightClass, BoundsOfHeightAndWeightForBothSexes) {
   const KnowledgeBase kb = Table();
   const WeightCase cases[] = {
       // male: heights 62-76 are steps 0-14
-      {2, 61, 120, 0}, {2, 77, 120, 0}, {2, 62, 100, 1}, {2, 62, 150, 1},
-      {2, 62, 99, -1}, {2, 62, 151, 2}, {2, 76, 114, 1}, {2, 76, 113, -1},
-      {2, 76, 164, 1}, {2, 76, 165, 2},
+      {2, 61, 120, 0},
+      {2, 77, 120, 0},
+      {2, 62, 100, 1},
+      {2, 62, 150, 1},
+      {2, 62, 99, -1},
+      {2, 62, 151, 2},
+      {2, 76, 114, 1},
+      {2, 76, 113, -1},
+      {2, 76, 164, 1},
+      {2, 76, 165, 2},
       // female: heights 58-72 are steps 0-14
-      {1, 57, 100, 0}, {1, 73, 100, 0}, {1, 58, 90, 1},  {1, 58, 89, -1},
-      {1, 58, 130, 1}, {1, 58, 131, 2}, {1, 72, 104, 1}, {1, 72, 103, -1},
-      {1, 72, 144, 1}, {1, 72, 145, 2},
+      {1, 57, 100, 0},
+      {1, 73, 100, 0},
+      {1, 58, 90, 1},
+      {1, 58, 89, -1},
+      {1, 58, 130, 1},
+      {1, 58, 131, 2},
+      {1, 72, 104, 1},
+      {1, 72, 103, -1},
+      {1, 72, 144, 1},
+      {1, 72, 145, 2},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(WeightClass(kb, c.sex, c.height, c.weight), c.expected)

@@ -17,12 +17,12 @@
 #include <gtest/gtest.h>
 
 #include "knowledge/built_in_lists.h"
+#include "knowledge/fact_names.h"
 #include "knowledge/knowledge_base.h"
 #include "knowledge/text_expansion.h"
 #include "support/knowledge_advice.h"
 #include "vxknow/data_files.h"
 #include "vxknow/diagnostics.h"
-#include "knowledge/fact_names.h"
 #include "vxknow/rules.h"
 #include "vxknow/sources.h"
 
@@ -39,8 +39,8 @@ const in::KnowledgeBase& Knowledge() {
     if (!vx::tools::LoadDataFiles(VX_BUILD_DIR, k, diags)) {
       std::ostringstream report;
       vx::tools::Print(report, diags);
-      ADD_FAILURE() << "the compiled knowledge in " << VX_BUILD_DIR
-                    << " does not load:\n" << report.str();
+      ADD_FAILURE() << "the compiled knowledge in " << VX_BUILD_DIR << " does not load:\n"
+                    << report.str();
     }
     return k;
   }();
@@ -84,7 +84,8 @@ TEST(KnowledgeTexts, QuestionsAndDiagnosesKeepToTheirForm) {
 // this walk checks the signs answered yes on its own.)
 std::vector<vx::tools::Rule> DangerRules() {
   vx::tools::Diagnostics diags;
-  const auto src = vx::tools::ParseSources(vx::tools::ReadSourceSet(VX_KNOWLEDGE_DIR, diags), diags);
+  const auto src =
+      vx::tools::ParseSources(vx::tools::ReadSourceSet(VX_KNOWLEDGE_DIR, diags), diags);
   const auto names = [&](const std::string& name) -> std::optional<int> {
     for (const auto& q : src.questions) {
       if (q.name == name) return q.number;
@@ -159,10 +160,12 @@ TEST(KnowledgeTriage, EveryDangerSignAnsweredYesEndsAtItsAdviceOrAMorePressingOn
                   };
                   for (std::size_t i = 0; i < rules.size(); ++i) {
                     const auto& r = rules[i];
-                    if (!vx::tools::AppliesTo(r, c) || vx::tools::Evaluate(r.when, value) <= 0) continue;
+                    if (!vx::tools::AppliesTo(r, c) || vx::tools::Evaluate(r.when, value) <= 0)
+                      continue;
                     met.insert(i);
                     EXPECT_GE(vx::tools::UrgencyOf(d), r.at_least)
-                        << in::kComplaintNames[c] << ": \"" << r.text << "\" answered yes ends at: " << d;
+                        << in::kComplaintNames[c] << ": \"" << r.text
+                        << "\" answered yes ends at: " << d;
                   }
                 });
     EXPECT_GT(paths, 1) << in::kComplaintNames[c];

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "knowledge/built_in_lists.h"
+#include "knowledge/fact_names.h"
 #include "knowledge/load_knowledge.h"
 #include "os/text_file.h"
-#include "knowledge/fact_names.h"
 
 namespace vx::tools {
 namespace {
@@ -24,7 +24,8 @@ using ::testing::ElementsAre;
 in::KnowledgeBase Sample() {
   const std::string dir = std::string(VX_FIXTURES_DIR) + "/startup/";
   in::KnowledgeBase kb;
-  in::ReadKnowledgeFiles(kb, [&](const std::string& name) { return os::TextFile::Open(dir + name); });
+  in::ReadKnowledgeFiles(kb,
+                         [&](const std::string& name) { return os::TextFile::Open(dir + name); });
   in::FillBuiltInLists(kb);
   // Panic disorder is to be seen today; the other endings name no advice
   // and count as self-care.
@@ -53,11 +54,12 @@ std::vector<std::string> Errors(const Diagnostics& diags) {
 
 TEST(KnowledgeRules, ADangerLineIsOneRuleForEachSignAndGoesOnOverIndentedLines) {
   Diagnostics diags;
-  const auto rules = Parse("# comment\n"
-                           "in \"Anxiety\", \"Depression\": danger URGENT: tremor,\n"
-                           "    age>=40 and (palpitations or not male)\n"
-                           "when fever => SOON\n",
-                           diags);
+  const auto rules = Parse(
+      "# comment\n"
+      "in \"Anxiety\", \"Depression\": danger URGENT: tremor,\n"
+      "    age>=40 and (palpitations or not male)\n"
+      "when fever => SOON\n",
+      diags);
   ASSERT_TRUE(diags.ok()) << ::testing::PrintToString(Errors(diags));
   ASSERT_EQ(rules.size(), 3u);
   EXPECT_EQ(rules[0].line, 2);
@@ -107,7 +109,8 @@ TEST(KnowledgeRules, AScopeNamesComplaintsEveryComplaintOrEveryComplaintBut) {
       {"in \"Anxiety\", \"Fever\": when tremor => URGENT", {2, 5}},
       {"in every complaint except \"Anxiety\", \"Fever\": when tremor => URGENT",
        {0, 1, 3, 4, 6, 7, 8, 9, 10}},
-      {"in every complaint except \"Sore throat\":\n    danger URGENT: tremor", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {"in every complaint except \"Sore throat\":\n    danger URGENT: tremor",
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
   };
   for (const auto& [text, complaints] : cases) {
     Diagnostics diags;
@@ -126,7 +129,8 @@ TEST(KnowledgeRules, AScopeNamesComplaintsEveryComplaintOrEveryComplaintBut) {
        "rules.txt:1: expected a complaint's name in quotes"},
       {"in every complaint except \"Worry\": when tremor => URGENT",
        "rules.txt:1: unknown complaint \"Worry\""},
-      {"in every complaint when tremor => URGENT", "rules.txt:1: expected ':' after the complaints"},
+      {"in every complaint when tremor => URGENT",
+       "rules.txt:1: expected ':' after the complaints"},
   };
   for (const auto& [text, error] : faults) {
     Diagnostics diags;
@@ -143,9 +147,10 @@ long Prove(const std::string& text, Diagnostics& diags) {
 
 TEST(KnowledgeRules, ARuleHoldsWhenItsSignIsAskedBeforeEveryLesserEnding) {
   Diagnostics diags;
-  const long paths = Prove("in \"Anxiety\": danger URGENT: panic_attacks\n"
-                           "in \"Anxiety\": when male and not male => EMERGENCY\n",
-                           diags);
+  const long paths = Prove(
+      "in \"Anxiety\": danger URGENT: panic_attacks\n"
+      "in \"Anxiety\": when male and not male => EMERGENCY\n",
+      diags);
   EXPECT_TRUE(diags.ok()) << ::testing::PrintToString(Errors(diags));
   EXPECT_GT(paths, 0);
 }
@@ -155,19 +160,21 @@ TEST(KnowledgeRules, ABrokenRuleShowsAPathThatBreaksIt) {
   Prove("in \"Anxiety\": danger URGENT: tremor\n", diags);
   ASSERT_THAT(Errors(diags), ::testing::SizeIs(1));
   // One summary per rule: how many paths break it, then the first few.
-  EXPECT_THAT(Errors(diags)[0], ::testing::StartsWith(
-            "rules.txt:1: rule broken (tremor => URGENT) on "));
-  EXPECT_THAT(Errors(diags)[0], ::testing::HasSubstr(
-            " paths, the first 3:\n"
-            "  in \"Anxiety\" for a female aged 0-13:\n"
-            "    [94] Has the subject sudden attacks of intense fear?  no\n"
-            "    [95] Does the subject feel the heart racing or pounding?  yes\n"
-            "    [96] Are the subject's hands shaking?  yes\n"
-            "    => Overactive thyroid gland. See a doctor for a blood test.\n"
-            "  in \"Anxiety\" for a "));
+  EXPECT_THAT(Errors(diags)[0],
+              ::testing::StartsWith("rules.txt:1: rule broken (tremor => URGENT) on "));
+  EXPECT_THAT(
+      Errors(diags)[0],
+      ::testing::HasSubstr(" paths, the first 3:\n"
+                           "  in \"Anxiety\" for a female aged 0-13:\n"
+                           "    [94] Has the subject sudden attacks of intense fear?  no\n"
+                           "    [95] Does the subject feel the heart racing or pounding?  yes\n"
+                           "    [96] Are the subject's hands shaking?  yes\n"
+                           "    => Overactive thyroid gland. See a doctor for a blood test.\n"
+                           "  in \"Anxiety\" for a "));
   const std::string e = Errors(diags)[0];
   std::size_t shown = 0;
-  for (std::size_t at = e.find("\n  in "); at != std::string::npos; at = e.find("\n  in ", at + 1)) ++shown;
+  for (std::size_t at = e.find("\n  in "); at != std::string::npos; at = e.find("\n  in ", at + 1))
+    ++shown;
   EXPECT_EQ(shown, 3u) << e;
 }
 
@@ -180,7 +187,8 @@ TEST(KnowledgeRules, DeepNestingIsRefusedByLine) {
   for (const std::string& condition : {nots + "tremor", parens + "tremor"}) {
     Diagnostics diags;
     Parse("# deep\nin \"Anxiety\": when " + condition + " => URGENT\n", diags);
-    EXPECT_THAT(Errors(diags), ::testing::ElementsAre("rules.txt:2: the condition is nested more than 64 deep"));
+    EXPECT_THAT(Errors(diags),
+                ::testing::ElementsAre("rules.txt:2: the condition is nested more than 64 deep"));
   }
 }
 
@@ -190,9 +198,9 @@ TEST(KnowledgeRules, AnUnaskedQuestionMayBeYes) {
   Diagnostics diags;
   Prove("in \"Anxiety\": when coffee_tea and tremor => URGENT\n", diags);
   ASSERT_THAT(Errors(diags), ::testing::SizeIs(1));
-  EXPECT_THAT(Errors(diags)[0], ::testing::HasSubstr(
-                                    "    [96] Are the subject's hands shaking?  yes\n"
-                                    "    and, not asked on the way: coffee_tea  yes\n"));
+  EXPECT_THAT(Errors(diags)[0],
+              ::testing::HasSubstr("    [96] Are the subject's hands shaking?  yes\n"
+                                   "    and, not asked on the way: coffee_tea  yes\n"));
 }
 
 // The ages a rule names split the walks into bands: a rule from 40 on is
@@ -220,13 +228,16 @@ TEST(KnowledgeRules, AnEveryComplaintRuleIsProvedInEachTree) {
     EXPECT_EQ(summary.find(name) != std::string::npos, c != 2) << name;
   }
   EXPECT_THAT(errors[0], ::testing::HasSubstr("  in \"Abdominal pain\" for a "));
-  EXPECT_THAT(errors[0], ::testing::HasSubstr(
-                             "and, not asked on the way: Has the subject sudden attacks of intense fear?  yes\n"
-                             "    => "));
+  EXPECT_THAT(
+      errors[0],
+      ::testing::HasSubstr(
+          "and, not asked on the way: Has the subject sudden attacks of intense fear?  yes\n"
+          "    => "));
 }
 
 TEST(KnowledgeRules, TheAdviceADiagnosisEndsWith) {
-  EXPECT_EQ(UrgencyOf("The subject may have x. EMERGENCY: get medical help now."), Urgency::Emergency);
+  EXPECT_EQ(UrgencyOf("The subject may have x. EMERGENCY: get medical help now."),
+            Urgency::Emergency);
   EXPECT_EQ(UrgencyOf("Not urgent. SOON: see a doctor within a few days."), Urgency::Soon);
   EXPECT_EQ(UrgencyOf("Get help if drowsy. URGENT: see a doctor today."), Urgency::Urgent);
   EXPECT_EQ(UrgencyOf("Rest at home."), Urgency::Unknown) << "no advice is never self-care";

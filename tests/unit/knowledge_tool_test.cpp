@@ -33,7 +33,11 @@ std::string Contents(const std::string& path) {
 const char* const kNames[] = {"HW.TBL", "Q.DAT", "A.DAT", "M.DAT"};
 
 DataFiles NewEdition() {
-  return {std::string(300, 'h'), std::string(300, 'q'), std::string(300, 'a'), std::string(300, 'm'), {}};
+  return {std::string(300, 'h'),
+          std::string(300, 'q'),
+          std::string(300, 'a'),
+          std::string(300, 'm'),
+          {}};
 }
 
 // A file size limit makes the third file's write fail, as a full disk
@@ -58,7 +62,8 @@ TEST(KnowledgeBuild, AFailedWriteLeavesThePreviousEditionWhole) {
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the build claimed success";
   for (const char* name : kNames) EXPECT_EQ(Contents(out / name), std::string("old ") + name);
-  EXPECT_NE(Contents(report).find("HW.TBL: cannot write the file: File too large"), std::string::npos)
+  EXPECT_NE(Contents(report).find("HW.TBL: cannot write the file: File too large"),
+            std::string::npos)
       << Contents(report);
   int files = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(out.path())) ++files;
@@ -86,7 +91,8 @@ ToolRun Vxknow(const std::string& arguments, bool with_stderr) {
   FILE* pipe = popen(command.c_str(), "r");
   std::string out;
   char buffer[4096];
-  for (std::size_t n; pipe && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  for (std::size_t n; pipe && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    out.append(buffer, n);
   const int raw = pipe ? pclose(pipe) : -1;
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out};
 }

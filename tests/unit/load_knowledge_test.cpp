@@ -34,7 +34,8 @@ using Files = std::map<std::string, std::string>;
 
 Files SampleFiles() {
   Files f;
-  for (const char* name : {"HW.TBL", "Q.DAT", "A.DAT", "M.DAT"}) f[name] = ReadBytes(kStartup + "/" + name);
+  for (const char* name : {"HW.TBL", "Q.DAT", "A.DAT", "M.DAT"})
+    f[name] = ReadBytes(kStartup + "/" + name);
   return f;
 }
 
@@ -82,7 +83,8 @@ std::string FatalReport(const Files& files) {
   try {
     Load(kb, files);
     const auto faults = FindNodeFaults(kb);
-    if (!faults.empty()) return faults.front().message + ": M.DAT (line " + std::to_string(faults.front().line) + ")";
+    if (!faults.empty())
+      return faults.front().message + ": M.DAT (line " + std::to_string(faults.front().line) + ")";
   } catch (const os::DeviceError& e) {
     return e.what();
   }
@@ -107,13 +109,15 @@ TEST(LoadKnowledge, StartUpFillsEveryTable) {
   EXPECT_EQ(kb.HeightWeightTable[1][1][0], 150);
   EXPECT_EQ(kb.HeightWeightTable[0][0][14], 158);
   EXPECT_EQ(kb.HeightWeightTable[0][1][14], 201);
-  EXPECT_EQ(ExpandText(h.program.knowledge.Knowledge.PairTable, kb.QuestionLines[1]), "Is the subject overweight for height?");
+  EXPECT_EQ(ExpandText(h.program.knowledge.Knowledge.PairTable, kb.QuestionLines[1]),
+            "Is the subject overweight for height?");
   EXPECT_EQ(ExpandText(h.program.knowledge.Knowledge.PairTable, kb.QuestionLines[79]),
             "Has the subject a fine red rash that feels like sandpaper?");
   EXPECT_EQ(ExpandText(h.program.knowledge.Knowledge.PairTable, kb.DiagnosisLines[75]),
             "A viral sore throat. Rest and drink warm fluids; it usually clears in a week.");
   EXPECT_EQ(kb.NodeLines[94].text().size(), 9u);
-  EXPECT_TRUE(kb.QuestionLines[0].empty() && kb.DiagnosisLines[0].empty() && kb.NodeLines[0].text().empty());
+  EXPECT_TRUE(kb.QuestionLines[0].empty() && kb.DiagnosisLines[0].empty() &&
+              kb.NodeLines[0].text().empty());
 }
 
 TEST(LoadKnowledge, LinesAndFieldsBeyondTheCountsAreIgnored) {
@@ -174,29 +178,41 @@ TEST(LoadKnowledge, FaultsEndStartUpNamingFileAndLine) {
        "Input past end of file: M.DAT (line 270)"},
       {"short HW.TBL", [](Files& f) { f["HW.TBL"] = FirstLines(f["HW.TBL"], 3) + "131,272"; },
        "Input past end of file: HW.TBL (line 4)"},
-      {"huge weight", line("HW.TBL", 2, "150,310,480,99999"), "Number out of range: HW.TBL (line 2)"},
-      {"nan weight", line("HW.TBL", 3, "102,nan"), "Field \"nan\" is not a number: HW.TBL (line 3)"},
+      {"huge weight", line("HW.TBL", 2, "150,310,480,99999"),
+       "Number out of range: HW.TBL (line 2)"},
+      {"nan weight", line("HW.TBL", 3, "102,nan"),
+       "Field \"nan\" is not a number: HW.TBL (line 3)"},
       {"bytes for a weight", line("HW.TBL", 4, "131,\x01\x9b\xfe"),
        "Field \"\x01\x9b\xfe\" is not a number: HW.TBL (line 4)"},
-      {"empty weight", line("HW.TBL", 1, "128,,408"), "Field \"\" is not a number: HW.TBL (line 1)"},
-      {"number with a tail", line("HW.TBL", 1, "128,264 lb"), "Field \"264 lb\" is not a number: HW.TBL (line 1)"},
+      {"empty weight", line("HW.TBL", 1, "128,,408"),
+       "Field \"\" is not a number: HW.TBL (line 1)"},
+      {"number with a tail", line("HW.TBL", 1, "128,264 lb"),
+       "Field \"264 lb\" is not a number: HW.TBL (line 1)"},
       {"weight 0", line("HW.TBL", 1, "128,0.9"), "Weight 0 outside 1-1000: HW.TBL (line 1)"},
       {"negative weight", line("HW.TBL", 3, "-102"), "Weight -102 outside 1-1000: HW.TBL (line 3)"},
-      {"weight over 1000", line("HW.TBL", 2, "1001"), "Weight 1001 outside 1-1000: HW.TBL (line 2)"},
-      {"highest below lowest", line("HW.TBL", 2, "127"), "Highest weight 127 below lowest 128: HW.TBL (line 2)"},
-      {"byte 255 in a question", line("Q.DAT", 5, "/IS \xFF"), "Byte 255 in coded text: Q.DAT (line 5)"},
-      {"byte 255 in a diagnosis", line("A.DAT", 75, "x\xFFy"), "Byte 255 in coded text: A.DAT (line 75)"},
+      {"weight over 1000", line("HW.TBL", 2, "1001"),
+       "Weight 1001 outside 1-1000: HW.TBL (line 2)"},
+      {"highest below lowest", line("HW.TBL", 2, "127"),
+       "Highest weight 127 below lowest 128: HW.TBL (line 2)"},
+      {"byte 255 in a question", line("Q.DAT", 5, "/IS \xFF"),
+       "Byte 255 in coded text: Q.DAT (line 5)"},
+      {"byte 255 in a diagnosis", line("A.DAT", 75, "x\xFFy"),
+       "Byte 255 in coded text: A.DAT (line 75)"},
       {"fact above 188", line("M.DAT", 94, "0BD062063"), "Fact 189 outside 1-188: M.DAT (line 94)"},
       {"next line 0", line("M.DAT", 95, "086000061"), "Next line 0 outside 1-270: M.DAT (line 95)"},
-      {"next line 271", line("M.DAT", 95, "08610F061"), "Next line 271 outside 1-270: M.DAT (line 95)"},
-      {"diagnosis 76", line("M.DAT", 98, "00000004C"), "Diagnosis 76 outside 1-75: M.DAT (line 98)"},
+      {"next line 271", line("M.DAT", 95, "08610F061"),
+       "Next line 271 outside 1-270: M.DAT (line 95)"},
+      {"diagnosis 76", line("M.DAT", 98, "00000004C"),
+       "Diagnosis 76 outside 1-75: M.DAT (line 98)"},
       {"diagnosis 0", line("M.DAT", 98, "000000000"), "Diagnosis 0 outside 1-75: M.DAT (line 98)"},
       {"bad hex digit", line("M.DAT", 94, "0G1062063"), "Bad node field \"0G1\": M.DAT (line 94)"},
       {"lower-case hex", line("M.DAT", 94, "08705e05F"), "Bad node field \"05e\": M.DAT (line 94)"},
       {"short node line", line("M.DAT", 94, "087"), "Bad node field \"\": M.DAT (line 94)"},
       {"empty node line", line("M.DAT", 270, ""), "Bad node field \"\": M.DAT (line 270)"},
-      {"loop", line("M.DAT", 97, "06606505E"), "Loop in the decision tree back to line 94: M.DAT (line 97)"},
-      {"node on itself", line("M.DAT", 96, "088060060"), "Loop in the decision tree back to line 96: M.DAT (line 96)"},
+      {"loop", line("M.DAT", 97, "06606505E"),
+       "Loop in the decision tree back to line 94: M.DAT (line 97)"},
+      {"node on itself", line("M.DAT", 96, "088060060"),
+       "Loop in the decision tree back to line 96: M.DAT (line 96)"},
   };
   for (const auto& c : cases) {
     Files files = SampleFiles();
@@ -217,10 +233,9 @@ TEST(LoadKnowledge, AFaultyFileEndsTheProgramBeforeAnythingIsShown) {
       FAIL() << "start-up went on without M.DAT";
     } catch (const os::DeviceError& e) {
       EXPECT_EQ(e.number(), os::err::FileNotFound);
-      EXPECT_EQ(std::string(e.what()),
-                "data files not found; searched:\n  " +
-                    std::filesystem::canonical(dir.path()).string() +
-                    " (current directory): missing M.DAT");
+      EXPECT_EQ(std::string(e.what()), "data files not found; searched:\n  " +
+                                           std::filesystem::canonical(dir.path()).string() +
+                                           " (current directory): missing M.DAT");
     }
     EXPECT_TRUE(test::RowsAre(h, 1, {"", ""}));
   }

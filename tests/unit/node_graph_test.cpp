@@ -24,8 +24,8 @@ TEST(FindLoops, ReportsEachBranchThatGoesBackOnTheSearchPath) {
       {"both branches back, yes first", {{1, -1}, {0, 0}}, {{1, 0, {0, 1}}, {1, 0, {0, 1}}}},
   };
   for (const Case& c : cases) {
-    const auto got = FindLoops(static_cast<int>(c.next.size()),
-                               [&c](int node) { return c.next[node]; });
+    const auto got =
+        FindLoops(static_cast<int>(c.next.size()), [&c](int node) { return c.next[node]; });
     ASSERT_EQ(got.size(), c.want.size()) << c.name;
     for (std::size_t i = 0; i < got.size(); ++i) {
       EXPECT_EQ(got[i].from, c.want[i].from) << c.name;

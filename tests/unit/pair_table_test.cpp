@@ -16,7 +16,9 @@ namespace {
 
 const std::string kSample = std::string(VX_FIXTURES_DIR) + "/knowledge-sample";
 
-bool IsPairCharacter(char c) { return c == ' ' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsPairCharacter(char c) {
+  return c == ' ' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 void ExpectValidTable(const PairTableEntries& table) {
   std::set<std::string> seen;

@@ -1,9 +1,9 @@
 // Printing through the spooler command, with stand-in commands that record
 // the job or fail the way the real spooler does.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -38,8 +38,9 @@ struct Spooler : ::testing::Test {
   }
   // One that keeps the job, its arguments and its locale, and succeeds.
   std::string Recorder() {
-    return Command("cat > '" + dir + "/job'; echo \"$@\" > '" + dir + "/args'; echo \"$LC_ALL\" > '" +
-                   dir + "/env'; echo 'request id is fake-1 (1 file(s))'");
+    return Command("cat > '" + dir + "/job'; echo \"$@\" > '" + dir +
+                   "/args'; echo \"$LC_ALL\" > '" + dir +
+                   "/env'; echo 'request id is fake-1 (1 file(s))'");
   }
   std::string Read(const char* name) {
     std::ifstream in(dir + "/" + name, std::ios::binary);
@@ -136,11 +137,13 @@ TEST_F(Spooler, ABackgroundChildHoldingThePipeDoesNotDelayTheEnd) {
     int error;
   } cases[] = {
       {"accepted", "exit 0", 0},
-      {"refused", "echo 'lp: Error - No default destination.' >&2; exit 1", os::err::DeviceUnavailable},
+      {"refused", "echo 'lp: Error - No default destination.' >&2; exit 1",
+       os::err::DeviceUnavailable},
   };
   for (const auto& c : cases) {
-    SpoolerPrinter printer({Command("cat > /dev/null; sleep 60 & echo $! > '" + dir + "/job'; " + c.end)},
-                           std::chrono::seconds(20));
+    SpoolerPrinter printer(
+        {Command("cat > /dev/null; sleep 60 & echo $! > '" + dir + "/job'; " + c.end)},
+        std::chrono::seconds(20));
     // Waiting on the pipe instead would end in "Device timeout".
     EXPECT_EQ(PrintError(printer), c.error) << c.what;
     kill(std::stoi(Read("job")), SIGKILL);

@@ -2,8 +2,8 @@
 // data (a private regular file of the user's own, never through a link),
 // appended to in whole records that a full disk cannot tear; the date of
 // a record in local time with its offset.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -36,7 +36,7 @@ std::string Contents(const std::string& path) {
 }
 
 unsigned Mode(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   stat(path.c_str(), &st);
   return st.st_mode & 07777;
 }
@@ -68,9 +68,11 @@ TEST(RecordAppend, RefusesAnythingButAPrivateRegularFileOfTheUsersOwn) {
     std::function<void(const std::string&)> make;
     const char* why;
   } cases[] = {
-      {"link", [&](const std::string& p) { ASSERT_EQ(symlink((dir / "private").c_str(), p.c_str()), 0); },
+      {"link",
+       [&](const std::string& p) { ASSERT_EQ(symlink((dir / "private").c_str(), p.c_str()), 0); },
        "symbolic link"},
-      {"dangling", [&](const std::string& p) { ASSERT_EQ(symlink((dir / "target").c_str(), p.c_str()), 0); },
+      {"dangling",
+       [&](const std::string& p) { ASSERT_EQ(symlink((dir / "target").c_str(), p.c_str()), 0); },
        "symbolic link"},
       {"fifo", [](const std::string& p) { mkfifo(p.c_str(), 0600); }, "FIFO"},
       {"shared",
@@ -79,7 +81,8 @@ TEST(RecordAppend, RefusesAnythingButAPrivateRegularFileOfTheUsersOwn) {
          chmod(p.c_str(), 0644);
        },
        "group or others"},
-      {"hard", [&](const std::string& p) { ASSERT_EQ(link((dir / "private").c_str(), p.c_str()), 0); },
+      {"hard",
+       [&](const std::string& p) { ASSERT_EQ(link((dir / "private").c_str(), p.c_str()), 0); },
        "hard link"},
       {"dir", [](const std::string& p) { mkdir(p.c_str(), 0700); }, "directory"},
       {"others",
@@ -197,7 +200,8 @@ TEST(RecordAppend, LocalTimeCarriesItsOffsetFromUtc) {
     setenv("TZ", c.zone, 1);
     tzset();
     const std::string now = os::PosixSystem().DateTime();
-    EXPECT_TRUE(std::regex_match(now, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d)"))) << now;
+    EXPECT_TRUE(std::regex_match(now, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d)")))
+        << now;
     EXPECT_EQ(now.substr(19), c.offset) << c.zone;
   }
   if (old) {

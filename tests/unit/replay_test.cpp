@@ -31,12 +31,15 @@ void WriteKnowledge(const TempDir& dir, const std::map<int, std::string>& change
   dir.Write("HW.TBL", hw);
   std::string q;
   for (int n = 1; n <= 79; ++n) {
-    q += n == 3 ? "/DS have a stiff neck?\n" : n == 4 ? "/DS have a rash?\n" : "Question " + std::to_string(n) + "?\n";
+    q += n == 3   ? "/DS have a stiff neck?\n"
+         : n == 4 ? "/DS have a rash?\n"
+                  : "Question " + std::to_string(n) + "?\n";
   }
   dir.Write("Q.DAT", q);
-  std::string a = "/TS have meningitis. EMERGENCY: get medical help now.\n"
-                  "/TS have a cold. SELF-CARE: treat at home; see a doctor if it gets worse or lasts.\n"
-                  "/TS have a chest infection. SOON: see a doctor within a few days.\n";
+  std::string a =
+      "/TS have meningitis. EMERGENCY: get medical help now.\n"
+      "/TS have a cold. SELF-CARE: treat at home; see a doctor if it gets worse or lasts.\n"
+      "/TS have a chest infection. SOON: see a doctor within a few days.\n";
   for (int n = 4; n <= 75; ++n) a += "Diagnosis " + std::to_string(n) + ".\n";
   dir.Write("A.DAT", a);
   std::map<int, std::string> nodes = {
@@ -57,16 +60,20 @@ struct Replayed {
 Replayed Replay(const std::map<int, std::string>& changes) {
   TempDir dir;
   WriteKnowledge(dir, changes);
-  const std::string command = std::string("'") + VX_VXKNOW + "' replay '" + kFixture + "' '" + dir.path() + "' 2>&1";
+  const std::string command =
+      std::string("'") + VX_VXKNOW + "' replay '" + kFixture + "' '" + dir.path() + "' 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   std::string out;
   char buffer[4096];
-  for (std::size_t n; pipe && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  for (std::size_t n; pipe && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    out.append(buffer, n);
   const int raw = pipe ? pclose(pipe) : -1;
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out};
 }
 
-bool Says(const Replayed& r, const std::string& text) { return r.out.find(text) != std::string::npos; }
+bool Says(const Replayed& r, const std::string& text) {
+  return r.out.find(text) != std::string::npos;
+}
 
 TEST(Replay, SessionsWhoseEndingChangedAndTheStatusOfTheRun) {
   const struct {
@@ -75,23 +82,33 @@ TEST(Replay, SessionsWhoseEndingChangedAndTheStatusOfTheRun) {
     int status;
     std::vector<std::string> says;
   } cases[] = {
-      {"the same knowledge", {}, 0,
+      {"the same knowledge",
+       {},
+       0,
        {"2 sessions replayed", "(1 cancelled ones have no ending to compare): 0 endings changed"}},
-      {"meningitis made a chest infection", {{kFeverStart + 1, Leaf(3)}}, 1,
+      {"meningitis made a chest infection",
+       {{kFeverStart + 1, Leaf(3)}},
+       1,
        {"session 1, 2026-03-02T09:15:00+01:00, Ann Lee, Fever\n"
         "  was: 1 EMERGENCY \"The subject may have meningitis. EMERGENCY: get medical help now.\"\n"
-        "  now: 3 SOON \"The subject may have a chest infection. SOON: see a doctor within a few days.\"\n"
+        "  now: 3 SOON \"The subject may have a chest infection. SOON: see a doctor within a few "
+        "days.\"\n"
         "  URGENCY WENT DOWN: EMERGENCY -> SOON\n"
         "  the same questions are asked; the ending after them changed\n",
         "1 endings changed, 0 need a new answer, 1 went down in urgency"}},
-      {"a cold made a chest infection", {{kFeverStart + 2, Leaf(3)}}, 0,
+      {"a cold made a chest infection",
+       {{kFeverStart + 2, Leaf(3)}},
+       0,
        {"session 2, 2026-03-02T10:40:00+01:00, Bob Roe, Fever\n"
-        "  was: 2 SELF-CARE", "  now: 3 SOON", "1 endings changed, 0 need a new answer, 0 went down"}},
+        "  was: 2 SELF-CARE",
+        "  now: 3 SOON", "1 endings changed, 0 need a new answer, 0 went down"}},
       {"a rash asked after no stiff neck",
-       {{kFeverStart + 2, Node(113, kFeverStart + 3, kFeverStart + 4)}, {kFeverStart + 3, Leaf(1)},
+       {{kFeverStart + 2, Node(113, kFeverStart + 3, kFeverStart + 4)},
+        {kFeverStart + 3, Leaf(1)},
         {kFeverStart + 4, Leaf(2)}},
        0,
-       {"session 2,", "  now: needs a new answer at fact 113 \"Does the subject have a rash?\"\n"
+       {"session 2,",
+        "  now: needs a new answer at fact 113 \"Does the subject have a rash?\"\n"
         "  the paths part at question 2: the session ended before it, now the walk asks fact 113 "
         "\"Does the subject have a rash?\"\n",
         "1 endings changed, 1 need a new answer, 0 went down"}},
@@ -106,7 +123,8 @@ TEST(Replay, SessionsWhoseEndingChangedAndTheStatusOfTheRun) {
   for (const auto& c : cases) {
     const Replayed r = Replay(c.changes);
     EXPECT_EQ(r.status, c.status) << c.what << "\n" << r.out;
-    for (const auto& text : c.says) EXPECT_TRUE(Says(r, text)) << c.what << ": missing\n" << text << "\nin\n" << r.out;
+    for (const auto& text : c.says)
+      EXPECT_TRUE(Says(r, text)) << c.what << ": missing\n" << text << "\nin\n" << r.out;
   }
 }
 

@@ -27,9 +27,8 @@ std::vector<std::string> Split(const std::string& s, char at) {
 }
 
 int Columns(const std::string& s) {
-  return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
+  return static_cast<int>(std::count_if(
+      s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 bool HasLine(const std::string& page, const std::string& line) {
@@ -75,11 +74,14 @@ TEST(Report, APageForEachSessionWithinEightyColumns) {
        }) {
     EXPECT_TRUE(HasLine(ann, line)) << "missing: " << line << "\n" << ann;
   }
-  EXPECT_TRUE(HasLine(pages[1], "Urgency:     SELF-CARE: treat at home; see a doctor if it gets worse or lasts."))
+  EXPECT_TRUE(HasLine(
+      pages[1], "Urgency:     SELF-CARE: treat at home; see a doctor if it gets worse or lasts."))
       << pages[1];
-  EXPECT_TRUE(HasLine(pages[1], "  1. Does the subject have a stiff neck?" + std::string(70 - 35, ' ') + " No"));
+  EXPECT_TRUE(HasLine(
+      pages[1], "  1. Does the subject have a stiff neck?" + std::string(70 - 35, ' ') + " No"));
   EXPECT_TRUE(HasLine(pages[2], "  (no question was asked)")) << pages[2];
-  EXPECT_TRUE(HasLine(pages[2], "CANCELLED at the symptom checklist: no diagnosis was reached.")) << pages[2];
+  EXPECT_TRUE(HasLine(pages[2], "CANCELLED at the symptom checklist: no diagnosis was reached."))
+      << pages[2];
   EXPECT_EQ(pages[2].find("POSSIBLE DIAGNOSIS:"), std::string::npos);
   for (const auto& page : pages) {
     EXPECT_NE(page.find("This is not a doctor's diagnosis."), std::string::npos) << page;
@@ -182,8 +184,10 @@ TEST(Report, BadLinesAreNamedInPlainWordsAndTheOthersPrinted) {
     std::string says;
   } cases[] = {
       {std::string(70000, ' ') + good, "longer than 64 KiB"},
-      {with("\"birth_year\":1990", "\"birth_year\":1e300"), "subject.birth_year is not a whole number"},
-      {with("\"birth_year\":1990", "\"birth_year\":99999999999"), "subject.birth_year is not 0-9999"},
+      {with("\"birth_year\":1990", "\"birth_year\":1e300"),
+       "subject.birth_year is not a whole number"},
+      {with("\"birth_year\":1990", "\"birth_year\":99999999999"),
+       "subject.birth_year is not 0-9999"},
       {with("\"index\":5", "\"index\":11"), "complaint.index is not 0-10"},
       {with("\"index\":5", "\"index\":3"), "complaint 3 is \"Depression\", not \"Fever\""},
       {with("\"fact\":112", "\"fact\":\"112\""), "questions.fact is not a whole number"},
@@ -200,7 +204,8 @@ TEST(Report, BadLinesAreNamedInPlainWordsAndTheOthersPrinted) {
   const auto messages = Split(r.err, '\n');
   ASSERT_EQ(messages.size(), std::size(cases)) << r.err;
   for (std::size_t i = 0; i < messages.size(); ++i) {
-    EXPECT_NE(messages[i].find(":" + std::to_string(i + 2) + ": "), std::string::npos) << messages[i];
+    EXPECT_NE(messages[i].find(":" + std::to_string(i + 2) + ": "), std::string::npos)
+        << messages[i];
     EXPECT_NE(messages[i].find(cases[i].says), std::string::npos) << messages[i];
     EXPECT_EQ(messages[i].find("json.exception"), std::string::npos) << messages[i];
   }

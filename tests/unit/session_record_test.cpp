@@ -24,7 +24,8 @@ TEST(SessionRecord, EveryFieldSurvivesWritingAndReading) {
   EXPECT_EQ(ann.subject, (Subject{"Ann Lee", 1990, 36, "female", 165, "cm", 64, "Kgs.", 65, 141}));
   EXPECT_EQ(ann.complaint, (Complaint{5, "Fever"}));
   EXPECT_EQ(ann.symptoms[0], (TickedItem{'a', "Fever (body temp.>38° C)"}));
-  EXPECT_EQ(ann.questions, (std::vector<Question>{{112, "Does the subject have a stiff neck?", true}}));
+  EXPECT_EQ(ann.questions,
+            (std::vector<Question>{{112, "Does the subject have a stiff neck?", true}}));
   EXPECT_EQ(ann.diagnosis->urgency, "EMERGENCY");
   EXPECT_EQ(file.sessions[2].cancelled, (Cancel{"symptom checklist", 0, ""}));
   EXPECT_FALSE(file.sessions[2].diagnosis);
@@ -55,7 +56,9 @@ TEST(SessionRecord, LinesThatAreNotRecordsAreNamedAndSkipped) {
   EXPECT_EQ(file.sessions.size(), 2u);
   ASSERT_EQ(file.problems.size(), 5u);
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(file.problems[i].rfind(dir / "records.jsonl:" + std::to_string(i + 2) + ": not a session record", 0), 0u)
+    EXPECT_EQ(file.problems[i].rfind(
+                  dir / "records.jsonl:" + std::to_string(i + 2) + ": not a session record", 0),
+              0u)
         << file.problems[i];
   }
   EXPECT_THROW(ReadRecordFile(dir / "missing.jsonl"), std::runtime_error);

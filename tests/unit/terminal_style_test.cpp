@@ -61,14 +61,18 @@ TEST(TerminalStyle, EveryCodeHasAPrintableStandIn) {
 }
 
 TEST(TerminalStyle, StandInsForLinesLettersAndSigns) {
-  struct Case { int code; char line_drawing; char ascii; };
+  struct Case {
+    int code;
+    char line_drawing;
+    char ascii;
+  };
   const Case cases[] = {
       {201, 'l', '+'}, {187, 'k', '+'}, {200, 'm', '+'}, {188, 'j', '+'},  // double corners
       {205, 'q', '='}, {186, 'x', '|'}, {196, 'q', '-'}, {179, 'x', '|'},  // lines
       {199, 't', '+'}, {182, 'u', '+'}, {197, 'n', '+'}, {218, 'l', '+'},  // joins
-      {176, 'a', '#'}, {219, '0', '#'}, {16, '+', '>'}, {17, ',', '<'},     // blocks, arrows
-      {130, 0, 'e'},   {154, 0, 'U'},   {164, 0, 'n'},   {225, 0, 'B'},     // letters
-      {248, 'f', 'o'}, {241, 'g', '+'}, {0, 0, ' '},     {255, 0, ' '},     // signs, blanks
+      {176, 'a', '#'}, {219, '0', '#'}, {16, '+', '>'},  {17, ',', '<'},   // blocks, arrows
+      {130, 0, 'e'},   {154, 0, 'U'},   {164, 0, 'n'},   {225, 0, 'B'},    // letters
+      {248, 'f', 'o'}, {241, 'g', '+'}, {0, 0, ' '},     {255, 0, ' '},    // signs, blanks
   };
   for (const auto& c : cases) {
     const FallbackGlyph g = FallbackFor(static_cast<std::uint8_t>(c.code));
@@ -78,8 +82,10 @@ TEST(TerminalStyle, StandInsForLinesLettersAndSigns) {
 }
 
 TEST(TerminalStyle, VisibleRowsBySize) {
-  struct Case { int lines, columns, rows; };
-  const Case cases[] = {{25, 80, 25}, {24, 80, 24}, {30, 100, 25}, {23, 80, 0},
+  struct Case {
+    int lines, columns, rows;
+  };
+  const Case cases[] = {{25, 80, 25}, {24, 80, 24},  {30, 100, 25}, {23, 80, 0},
                         {25, 79, 0},  {24, 200, 24}, {0, 0, 0}};
   for (const auto& c : cases) {
     EXPECT_EQ(VisibleRows(c.lines, c.columns), c.rows) << c.columns << " x " << c.lines;
@@ -101,7 +107,8 @@ TEST(TerminalStyle, SizeNoticeFitsTheTerminalAndKeepsSizesWhole) {
     }
     EXPECT_NE(joined.find("80 x 24"), std::string::npos) << joined;
     EXPECT_NE(joined.find(std::to_string(width) + " x 20;"), std::string::npos) << joined;
-    EXPECT_NE(joined.find("keys are ignored until the terminal is large enough."), std::string::npos)
+    EXPECT_NE(joined.find("keys are ignored until the terminal is large enough."),
+              std::string::npos)
         << joined;
   }
 }

@@ -1,8 +1,8 @@
 // Coded question and diagnosis lines: the prefix phrases, the pair bytes,
 // the wrap at 70/75 columns, the text written into the window and the
 // yes/no prompt.
-#include "interrogation/walk_screen.h"
 #include "knowledge/text_expansion.h"
+#include "interrogation/walk_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -58,12 +58,12 @@ TEST(ExpandText, PrefixCodes) {
 TEST(ExpandText, PairBytes) {
   const PairTableEntries pairs = Letters();
   const ExpandCase cases[] = {
-      {"\x80", "aa"},            // 128: entry 0
-      {"\xFE", "zz"},            // 254: entry 126
+      {"\x80", "aa"},  // 128: entry 0
+      {"\xFE", "zz"},  // 254: entry 126
       {"\x81", "ab"},
       {"x\x80y\xFEz", "xaayzzz"},
-      {"\x7F~", "\x7F~"},        // below 128: itself
-      {"\xFF", "\xFF"},          // 255 has no entry: left as it is
+      {"\x7F~", "\x7F~"},  // below 128: itself
+      {"\xFF", "\xFF"},    // 255 has no entry: left as it is
       {"/IS \x80\x81", "Is the subject aaab"},
       {"/\x80\x81 x", "/aaab xx"},  // pair bytes are no code: unknown prefix
   };
@@ -95,8 +95,14 @@ TEST(WrapText, BreaksAtTheLastBlankUpToColumn75) {
       {"blank first", Text(71, {1}), {"", Text(70, {})}},
       {"no blank in 72 characters", Text(72, {}), {Text(72, {})}, true},
       {"empty", "", {""}},
-      {"no blank: hard break at 75", Text(160, {}), {Text(75, {}), Text(75, {}), Text(10, {})}, true},
-      {"no blank in the first 75 only", Text(150, {100}), {Text(75, {}), Text(24, {}), Text(50, {})}, true},
+      {"no blank: hard break at 75",
+       Text(160, {}),
+       {Text(75, {}), Text(75, {}), Text(10, {})},
+       true},
+      {"no blank in the first 75 only",
+       Text(150, {100}),
+       {Text(75, {}), Text(24, {}), Text(50, {})},
+       true},
   };
   for (const auto& c : cases) {
     bool hard = !c.hard;
@@ -114,16 +120,20 @@ struct ShowTextRun : ::testing::Test {
 };
 
 TEST_F(ShowTextRun, WritesAnEmptyLineThenTheWrappedText) {
-  interrogation::ShowText(h.program.screen, h.program.knowledge.Knowledge, "/HS had a temperature above normal for more than three days in a row, with shivering?");
-  EXPECT_TRUE(test::RowsAre(h, 3, {"",
-                                   "Has the subject had a temperature above normal for more than three days in",
-                                   "a row, with shivering?", ""}));
+  interrogation::ShowText(
+      h.program.screen, h.program.knowledge.Knowledge,
+      "/HS had a temperature above normal for more than three days in a row, with shivering?");
+  EXPECT_TRUE(test::RowsAre(
+      h, 3,
+      {"", "Has the subject had a temperature above normal for more than three days in",
+       "a row, with shivering?", ""}));
   EXPECT_EQ(h.console.cursor_row(), 6);
   EXPECT_EQ(h.console.cursor_column(), 1);
 }
 
 TEST_F(ShowTextRun, PackedLinesShowAsPlainText) {
-  const std::string line = PackText(h.program.knowledge.Knowledge.PairTable, "/DS have a stiff neck?", 4);
+  const std::string line =
+      PackText(h.program.knowledge.Knowledge.PairTable, "/DS have a stiff neck?", 4);
   ASSERT_LT(line.size(), std::string("/DS have a stiff neck?").size());
   interrogation::ShowText(h.program.screen, h.program.knowledge.Knowledge, line);
   EXPECT_TRUE(test::RowsAre(h, 3, {"", "Does the subject have a stiff neck?"}));

@@ -34,14 +34,14 @@ TEST(TextFileFields, SplitAtCommasAndLineEnds) {
       {"1,2,3", {"1", "2", "3"}},
       {"1,2\r\n3,4\r\n", {"1", "2", "3", "4"}},
       {"1,2\n3,4\n", {"1", "2", "3", "4"}},
-      {"   12,  34  \r\n", {"12", "34  "}},             // leading blanks only are skipped
-      {"\"a, b\",c\r\n", {"a, b", "c"}},                // quotes may hold commas
-      {"\"Title\" junk,next", {"Title", "next"}},       // after the closing quote: dropped
+      {"   12,  34  \r\n", {"12", "34  "}},                  // leading blanks only are skipped
+      {"\"a, b\",c\r\n", {"a, b", "c"}},                     // quotes may hold commas
+      {"\"Title\" junk,next", {"Title", "next"}},            // after the closing quote: dropped
       {"\"open quote\r\nnext\r\n", {"open quote", "next"}},  // a quote ends at the line end
       {"a,,b", {"a", "", "b"}},
-      {"a\r\n\r\nb", {"a", "", "b"}},                   // an empty line is an empty field
-      {"x\ry,z", {"x\ry", "z"}},                        // a lone CR is no line end
-      {"\x80\xFE,\xB0", {"\x80\xFE", "\xB0"}},          // code page 437 bytes untouched
+      {"a\r\n\r\nb", {"a", "", "b"}},           // an empty line is an empty field
+      {"x\ry,z", {"x\ry", "z"}},                // a lone CR is no line end
+      {"\x80\xFE,\xB0", {"\x80\xFE", "\xB0"}},  // code page 437 bytes untouched
   };
   for (const auto& c : cases) {
     EXPECT_EQ(AllFields(c.bytes, static_cast<int>(c.fields.size())), c.fields) << c.bytes;

@@ -90,11 +90,11 @@ TEST(UnitConversion, KnownValues) {
     int in, out;
   };
   const Case cases[] = {
-      {"InchesToCm", InchesToCm, 25, 63},  {"InchesToCm", InchesToCm, 75, 190},
-      {"InchesToCm", InchesToCm, 70, 178}, {"InchesToCm", InchesToCm, 71, 180},
-      {"InchesToCm", InchesToCm, 0, 0},    {"CmToInches", CmToInches, 180, 71},
-      {"CmToInches", CmToInches, 181, 71}, {"PoundsToKg", PoundsToKg, 150, 68},
-      {"PoundsToKg", PoundsToKg, 1, 0},    {"KgToPounds", KgToPounds, 70, 154},
+      {"InchesToCm", InchesToCm, 25, 63},    {"InchesToCm", InchesToCm, 75, 190},
+      {"InchesToCm", InchesToCm, 70, 178},   {"InchesToCm", InchesToCm, 71, 180},
+      {"InchesToCm", InchesToCm, 0, 0},      {"CmToInches", CmToInches, 180, 71},
+      {"CmToInches", CmToInches, 181, 71},   {"PoundsToKg", PoundsToKg, 150, 68},
+      {"PoundsToKg", PoundsToKg, 1, 0},      {"KgToPounds", KgToPounds, 70, 154},
       {"KgToPounds", KgToPounds, 999, 2202},
   };
   for (const Case& c : cases) EXPECT_EQ(c.convert(c.in), c.out) << c.name << "(" << c.in << ")";

@@ -10,9 +10,9 @@
 
 #include "knowledge/built_in_lists.h"
 #include "knowledge/checklist_items.h"
+#include "knowledge/fact_names.h"
 #include "knowledge/facts.h"
 #include "knowledge/plain_text.h"
-#include "knowledge/fact_names.h"
 #include "os/error_output.h"
 
 namespace vx::tools {
@@ -20,7 +20,6 @@ namespace vx::tools {
 namespace {
 
 namespace in = vx::knowledge;
-
 
 std::string Trim(std::string_view s) {
   const auto first = s.find_first_not_of(" \t");
@@ -35,7 +34,8 @@ std::vector<std::string> Words(const std::string& value, const char* separators)
   std::size_t i = 0;
   while (i < value.size()) {
     const auto end = value.find_first_of(separators, i);
-    std::string word = Trim(std::string_view(value).substr(i, end == std::string::npos ? std::string::npos : end - i));
+    std::string word = Trim(
+        std::string_view(value).substr(i, end == std::string::npos ? std::string::npos : end - i));
     if (!word.empty()) out.push_back(std::move(word));
     if (end == std::string::npos) break;
     i = end + 1;
@@ -63,7 +63,7 @@ std::optional<Urgency> UrgencyNamed(const std::string& word) {
 // The blocks of a file, each key once; faults of layout go to `diags`.
 std::vector<Block> Blocks(const SourceFile& file, Diagnostics& diags) {
   static const std::set<std::string> kKeys = {"case", "complaint", "subject", "weight", "ticks",
-                                              "yes", "expect", "urgency", "source", "story"};
+                                              "yes",  "expect",    "urgency", "source", "story"};
   std::vector<Block> blocks;
   bool in_block = false;
   Field* last = nullptr;
@@ -91,11 +91,14 @@ std::vector<Block> Blocks(const SourceFile& file, Diagnostics& diags) {
     const auto colon = text.find(':');
     const std::string key = Trim(std::string_view(text).substr(0, colon));
     if (colon == std::string::npos || !kKeys.count(key)) {
-      diags.Error(file.path, line, colon == std::string::npos ? "expected 'key: value'" : "unknown key '" + key + "'");
+      diags.Error(
+          file.path, line,
+          colon == std::string::npos ? "expected 'key: value'" : "unknown key '" + key + "'");
       last = nullptr;
       continue;
     }
-    auto [it, added] = blocks.back().fields.try_emplace(key, Field{Trim(std::string_view(text).substr(colon + 1)), line});
+    auto [it, added] = blocks.back().fields.try_emplace(
+        key, Field{Trim(std::string_view(text).substr(colon + 1)), line});
     if (!added) diags.Error(file.path, line, "'" + key + "' given twice in one case");
     last = added ? &it->second : nullptr;
   }
@@ -106,7 +109,9 @@ std::vector<Block> Blocks(const SourceFile& file, Diagnostics& diags) {
 bool ReadCase(const SourceFile& file, const Block& b, const FactNames& questions, Case& c,
               Diagnostics& diags) {
   const int before = diags.errors();
-  const auto error = [&](int line, const std::string& message) { diags.Error(file.path, line, message); };
+  const auto error = [&](int line, const std::string& message) {
+    diags.Error(file.path, line, message);
+  };
   for (const char* key : {"case", "complaint", "subject", "expect", "urgency", "source"}) {
     const auto it = b.fields.find(key);
     if (it == b.fields.end() || it->second.value.empty()) {
@@ -123,7 +128,8 @@ bool ReadCase(const SourceFile& file, const Block& b, const FactNames& questions
   if (auto it = f.find("story"); it != f.end()) c.story = it->second.value;
 
   const Field& complaint = f.at("complaint");
-  const auto named = std::find(in::kComplaintNames.begin(), in::kComplaintNames.end(), complaint.value);
+  const auto named =
+      std::find(in::kComplaintNames.begin(), in::kComplaintNames.end(), complaint.value);
   if (named == in::kComplaintNames.end()) {
     error(complaint.line, "unknown complaint \"" + complaint.value + "\"");
   } else {
@@ -133,9 +139,11 @@ bool ReadCase(const SourceFile& file, const Block& b, const FactNames& questions
   const Field& subject = f.at("subject");
   const auto words = Words(subject.value, " \t");
   const bool sex_ok = words.size() == 2 && (words[0] == "male" || words[0] == "female");
-  const auto [end, ec] = sex_ok ? std::from_chars(words[1].data(), words[1].data() + words[1].size(), c.age)
-                                : std::from_chars_result{nullptr, std::errc::invalid_argument};
-  if (!sex_ok || ec != std::errc() || end != words[1].data() + words[1].size() || c.age < 0 || c.age > 120) {
+  const auto [end, ec] =
+      sex_ok ? std::from_chars(words[1].data(), words[1].data() + words[1].size(), c.age)
+             : std::from_chars_result{nullptr, std::errc::invalid_argument};
+  if (!sex_ok || ec != std::errc() || end != words[1].data() + words[1].size() || c.age < 0 ||
+      c.age > 120) {
     error(subject.line, "expected 'male AGE' or 'female AGE' (whole years, 0 under one year)");
   } else {
     c.male = words[0] == "male";
@@ -144,7 +152,8 @@ bool ReadCase(const SourceFile& file, const Block& b, const FactNames& questions
   if (auto it = f.find("weight"); it != f.end()) {
     const std::string& w = it->second.value;
     c.weight_class = w == "normal" ? 1 : w == "over" ? 2 : w == "under" ? -1 : 0;
-    if (c.weight_class == 0) error(it->second.line, "weight is 'normal', 'over' or 'under', not '" + w + "'");
+    if (c.weight_class == 0)
+      error(it->second.line, "weight is 'normal', 'over' or 'under', not '" + w + "'");
   }
 
   if (auto it = f.find("ticks"); it != f.end()) {
@@ -200,13 +209,16 @@ bool ReadCase(const SourceFile& file, const Block& b, const FactNames& questions
 
 }  // namespace
 
-bool Case::Accepts(Urgency u) const { return std::find(urgency.begin(), urgency.end(), u) != urgency.end(); }
+bool Case::Accepts(Urgency u) const {
+  return std::find(urgency.begin(), urgency.end(), u) != urgency.end();
+}
 
 bool Case::Emergency() const {
   return Accepts(Urgency::Emergency) && !Accepts(Urgency::Soon) && !Accepts(Urgency::SelfCare);
 }
 
-std::vector<Case> ParseCases(const SourceFile& file, const FactNames& questions, Diagnostics& diags) {
+std::vector<Case> ParseCases(const SourceFile& file, const FactNames& questions,
+                             Diagnostics& diags) {
   std::vector<Case> cases;
   std::map<std::string, int> titles;
   for (const Block& b : Blocks(file, diags)) {
@@ -214,7 +226,9 @@ std::vector<Case> ParseCases(const SourceFile& file, const FactNames& questions,
     if (!ReadCase(file, b, questions, c, diags)) continue;
     const auto [it, added] = titles.try_emplace(c.title, c.line);
     if (!added) {
-      diags.Error(file.path, c.line, "a case titled \"" + c.title + "\" is already at line " + std::to_string(it->second));
+      diags.Error(
+          file.path, c.line,
+          "a case titled \"" + c.title + "\" is already at line " + std::to_string(it->second));
       continue;
     }
     cases.push_back(std::move(c));
@@ -269,26 +283,28 @@ int PlayCaseBook(std::ostream& out, const std::vector<Case>& cases, const in::Kn
     ++t.failed;
     ++failed;
     std::string accepted;
-    for (Urgency u : c.urgency) accepted += std::string(accepted.empty() ? "" : " ").append(UrgencyName(u));
+    for (Urgency u : c.urgency)
+      accepted += std::string(accepted.empty() ? "" : " ").append(UrgencyName(u));
     std::string yes;
     for (int f : r.yes_on_the_way) yes += (yes.empty() ? "" : ", ") + name(f);
     // Titles, patterns and texts come from the sources: no control in
     // them reaches the terminal.
-    out << os::ShowControlBytes(c.file + ':' + std::to_string(c.line) + ": " + c.title + ": reached " +
-                                r.text + " [expected /" + c.expect + "/ at " + accepted +
-                                "; answered yes: " + (yes.empty() ? "nothing" : yes) + "]")
+    out << os::ShowControlBytes(c.file + ':' + std::to_string(c.line) + ": " + c.title +
+                                ": reached " + r.text + " [expected /" + c.expect + "/ at " +
+                                accepted + "; answered yes: " + (yes.empty() ? "nothing" : yes) +
+                                "]")
         << '\n';
   }
   std::size_t width = 10;
   for (const auto& n : in::kComplaintNames) width = std::max(width, n.size());
   const auto row = [&](std::string_view label, const Tally& t) {
-    out << std::left << std::setw(static_cast<int>(width) + 2) << label << std::right << std::setw(6)
-        << t.cases << std::setw(12) << t.emergencies << std::setw(11) << t.self_care << std::setw(9)
-        << t.failed << '\n';
+    out << std::left << std::setw(static_cast<int>(width) + 2) << label << std::right
+        << std::setw(6) << t.cases << std::setw(12) << t.emergencies << std::setw(11) << t.self_care
+        << std::setw(9) << t.failed << '\n';
   };
-  out << std::left << std::setw(static_cast<int>(width) + 2) << "complaint" << std::right << std::setw(6)
-      << "cases" << std::setw(12) << "emergencies" << std::setw(11) << "self-care" << std::setw(9)
-      << "failed" << '\n';
+  out << std::left << std::setw(static_cast<int>(width) + 2) << "complaint" << std::right
+      << std::setw(6) << "cases" << std::setw(12) << "emergencies" << std::setw(11) << "self-care"
+      << std::setw(9) << "failed" << '\n';
   Tally all;
   for (int i = 0; i < in::kComplaints; ++i) {
     row(in::kComplaintNames[i], tally[i]);

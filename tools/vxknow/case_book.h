@@ -44,8 +44,8 @@ struct Case {
   int weight_class = 1;            // -1 under, 1 within, 2 over the normal range
   std::uint32_t symptom_bits = 0;  // ticked besides the complaint's own
   std::uint16_t history_bits = 0;
-  std::vector<int> yes;            // question facts answered yes
-  std::vector<Urgency> urgency;    // the acceptable advices
+  std::vector<int> yes;          // question facts answered yes
+  std::vector<Urgency> urgency;  // the acceptable advices
 
   bool Accepts(Urgency u) const;
   // EMERGENCY accepted and nothing below URGENT.
@@ -55,7 +55,8 @@ struct Case {
 
 // The cases of one file; each fault is an error at its file and line, and
 // a case with a fault is left out.
-std::vector<Case> ParseCases(const SourceFile& file, const FactNames& questions, Diagnostics& diags);
+std::vector<Case> ParseCases(const SourceFile& file, const FactNames& questions,
+                             Diagnostics& diags);
 
 struct CaseResult {
   bool passed = false;

@@ -57,15 +57,14 @@ record::SessionRecord CaseSession(const in::KnowledgeBase& kb, const std::string
   // are on the symptom list.
   s.HistoryFlags = c.history_bits;
   s.SymptomFlags = static_cast<std::uint32_t>(kb.ComplaintSymptoms[c.complaint]) | c.symptom_bits;
-  record::SessionRecord session = record::DescribeSession(
-      kb, {.date = kCaseSessionDate,
-           .edition = edition,
-           .subject = &s,
-           .units = in::UnitSystem::English,
-           .complaint = c.complaint,
-           .history_taken = true,
-           .symptoms_taken = true,
-           .walk = &r.walk});
+  record::SessionRecord session = record::DescribeSession(kb, {.date = kCaseSessionDate,
+                                                               .edition = edition,
+                                                               .subject = &s,
+                                                               .units = in::UnitSystem::English,
+                                                               .complaint = c.complaint,
+                                                               .history_taken = true,
+                                                               .symptoms_taken = true,
+                                                               .walk = &r.walk});
   session.subject.name = c.title;
   return session;
 }

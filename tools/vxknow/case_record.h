@@ -1,7 +1,7 @@
 // The case book's walks kept as session records: one line a case, in the
 // program's own record format and built by the program's own
-// DescribeSession from the walk as it was walked, so that `vxknow replay` can play the case book of one
-// edition against the data files of the next.
+// DescribeSession from the walk as it was walked, so that `vxknow replay` can play the case book of
+// one edition against the data files of the next.
 //
 // The subject of a case's record is named by the case's title; the date
 // is fixed (kCaseSessionDate) and the year of birth is its year less the
@@ -34,8 +34,7 @@ record::SessionRecord CaseSession(const knowledge::KnowledgeBase& kb, const std:
 class CaseRecorder {
  public:
   // Throws std::runtime_error naming the file when it cannot be opened.
-  CaseRecorder(const std::string& path, const knowledge::KnowledgeBase& kb,
-               std::string edition);
+  CaseRecorder(const std::string& path, const knowledge::KnowledgeBase& kb, std::string edition);
 
   // Throws std::runtime_error naming the file when a record cannot be
   // written. A walk that reached no diagnosis is not recorded.

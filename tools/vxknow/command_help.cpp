@@ -35,9 +35,7 @@ std::string UsageText() {
          "down); 2 a bad command line or, with replay, files that cannot be read.\n";
 }
 
-std::string VersionText() {
-  return "vxknow " VX_VERSION "\n";
-}
+std::string VersionText() { return "vxknow " VX_VERSION "\n"; }
 
 bool HoldsCompiledDataOnly(const std::string& dir) {
   namespace fs = std::filesystem;

@@ -8,11 +8,11 @@
 #include <set>
 
 #include "knowledge/built_in_lists.h"
+#include "knowledge/fact_names.h"
+#include "knowledge/facts.h"
 #include "knowledge/node_graph.h"
 #include "knowledge/pair_table.h"
 #include "knowledge/text_expansion.h"
-#include "knowledge/fact_names.h"
-#include "knowledge/facts.h"
 #include "vxknow/safe_write.h"
 
 namespace vx::tools {
@@ -39,15 +39,16 @@ std::optional<Weights> CompileWeights(const Sources& src, Diagnostics& diags) {
     const int shortest = row.sex == 2 ? 62 : 58;
     const char* sex = row.sex == 2 ? "male" : "female";
     if (row.height < shortest || row.height > shortest + 14) {
-      diags.Error(path, row.line, std::string("height ") + std::to_string(row.height) +
-                                      " outside " + std::to_string(shortest) + "-" +
-                                      std::to_string(shortest + 14) + " for " + sex);
+      diags.Error(path, row.line,
+                  std::string("height ") + std::to_string(row.height) + " outside " +
+                      std::to_string(shortest) + "-" + std::to_string(shortest + 14) + " for " +
+                      sex);
       continue;
     }
     if (auto [it, fresh] = seen.emplace(std::pair{row.sex, row.height}, row.line); !fresh) {
-      diags.Error(path, row.line, std::string(sex) + " " + std::to_string(row.height) +
-                                      " given twice (first on line " +
-                                      std::to_string(it->second) + ")");
+      diags.Error(path, row.line,
+                  std::string(sex) + " " + std::to_string(row.height) +
+                      " given twice (first on line " + std::to_string(it->second) + ")");
       continue;
     }
     // Each field is stored multiplied by its position (up to 15) and must
@@ -64,8 +65,9 @@ std::optional<Weights> CompileWeights(const Sources& src, Diagnostics& diags) {
     const int shortest = sex == 2 ? 62 : 58;
     for (int h = shortest; h <= shortest + 14; ++h) {
       if (!seen.count({sex, h})) {
-        diags.Error(path, 0, std::string("no row for ") + (sex == 2 ? "male " : "female ") +
-                                 std::to_string(h));
+        diags.Error(
+            path, 0,
+            std::string("no row for ") + (sex == 2 ? "male " : "female ") + std::to_string(h));
       }
     }
   }
@@ -98,14 +100,15 @@ std::vector<std::string> CompileTexts(const std::vector<TextEntry>& entries, int
   std::vector<std::string> lines(static_cast<std::size_t>(highest - lowest + 1));
   for (const auto& e : entries) {
     if (e.number < lowest || e.number > highest) {
-      diags.Error(path, e.line, std::string(what) + " " + std::to_string(e.number) + " outside " +
-                                    std::to_string(lowest) + "-" + std::to_string(highest));
+      diags.Error(path, e.line,
+                  std::string(what) + " " + std::to_string(e.number) + " outside " +
+                      std::to_string(lowest) + "-" + std::to_string(highest));
       continue;
     }
     if (auto [it, fresh] = by_number.emplace(e.number, &e); !fresh) {
-      diags.Error(path, e.line, std::string(what) + " " + std::to_string(e.number) +
-                                    " given twice (first on line " +
-                                    std::to_string(it->second->line) + ")");
+      diags.Error(path, e.line,
+                  std::string(what) + " " + std::to_string(e.number) +
+                      " given twice (first on line " + std::to_string(it->second->line) + ")");
       continue;
     }
     if (auto [it, fresh] = names.emplace(e.name, e.number); !fresh) {
@@ -115,7 +118,8 @@ std::vector<std::string> CompileTexts(const std::vector<TextEntry>& entries, int
         CheckAndPackText(path, e.line, e.text, pairs, diags, stats);
   }
   for (int n = lowest; n <= highest; ++n) {
-    if (!by_number.count(n)) diags.Error(path, 0, std::string("no ") + what + " " + std::to_string(n));
+    if (!by_number.count(n))
+      diags.Error(path, 0, std::string("no ") + what + " " + std::to_string(n));
   }
   return lines;
 }
@@ -151,8 +155,9 @@ class GraphCompiler {
       auto& names = index_[t->label];
       for (const auto& n : t->nodes) {
         if (auto [it, fresh] = names.emplace(n.name, static_cast<int>(nodes_.size())); !fresh) {
-          Error(*t, n.line, "duplicate node name " + Q(n.name) + " (first on line " +
-                                std::to_string(nodes_[it->second].source->line) + ")");
+          Error(*t, n.line,
+                "duplicate node name " + Q(n.name) + " (first on line " +
+                    std::to_string(nodes_[it->second].source->line) + ")");
           continue;
         }
         nodes_.push_back({t, &n, -1, {}, {}});
@@ -229,9 +234,10 @@ class GraphCompiler {
 
     const std::size_t needed = nodes_.size() + leaf_owned.size();
     if (needed > static_cast<std::size_t>(in::kNodeCount)) {
-      diags_.Error(trees_dir, 0, "the trees need " + std::to_string(needed) +
-                                     " node lines (nodes and one leaf per diagnosis) but M.DAT has " +
-                                     std::to_string(in::kNodeCount));
+      diags_.Error(trees_dir, 0,
+                   "the trees need " + std::to_string(needed) +
+                       " node lines (nodes and one leaf per diagnosis) but M.DAT has " +
+                       std::to_string(in::kNodeCount));
       return std::nullopt;
     }
     for (int c : order) {
@@ -241,16 +247,20 @@ class GraphCompiler {
     std::vector<Target> overflow;
     auto place = [&](const Target& t, int line) {
       taken[line] = true;
-      if (t.node >= 0) line_of_node[t.node] = line;
-      else line_of_leaf[t.diagnosis] = line;
+      if (t.node >= 0)
+        line_of_node[t.node] = line;
+      else
+        line_of_leaf[t.diagnosis] = line;
     };
     for (int c : order) {
       int line = in::kComplaintStart[c];
       const int last = in::ComplaintLastLine(c);
       for (const Target& t : owned[c]) {
         while (line <= last && taken[line]) ++line;
-        if (line > last) overflow.push_back(t);
-        else place(t, line);
+        if (line > last)
+          overflow.push_back(t);
+        else
+          place(t, line);
       }
     }
     int line = 1;
@@ -259,7 +269,9 @@ class GraphCompiler {
       place(t, line);
     }
 
-    auto line_for = [&](const Target& t) { return t.node >= 0 ? line_of_node[t.node] : line_of_leaf[t.diagnosis]; };
+    auto line_for = [&](const Target& t) {
+      return t.node >= 0 ? line_of_node[t.node] : line_of_leaf[t.diagnosis];
+    };
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
       const auto& g = nodes_[i];
       m_dat[line_of_node[i]] = Hex3(g.fact) + Hex3(line_for(g.yes)) + Hex3(line_for(g.no));
@@ -361,10 +373,12 @@ class GraphCompiler {
       if (seen[i]) continue;
       const auto& g = nodes_[i];
       if (g.tree->chain) {
-        Error(*g.tree, g.source->line, "node " + Q(g.source->name) + " is not reachable from any complaint's tree");
+        Error(*g.tree, g.source->line,
+              "node " + Q(g.source->name) + " is not reachable from any complaint's tree");
       } else {
-        Error(*g.tree, g.source->line, "node " + Q(g.source->name) + " is not reachable from the root " +
-                                           Q(g.tree->nodes.front().name));
+        Error(*g.tree, g.source->line,
+              "node " + Q(g.source->name) + " is not reachable from the root " +
+                  Q(g.tree->nodes.front().name));
       }
     }
   }
@@ -412,7 +426,9 @@ std::string CheckAndPackText(const std::string& file, int line, const std::strin
   for (char c : text) {
     const auto code = static_cast<unsigned char>(c);
     if (code < 32 || code > 126) {
-      diags.Error(file, line, "character code " + std::to_string(code) + " in the text: use plain printable ASCII");
+      diags.Error(
+          file, line,
+          "character code " + std::to_string(code) + " in the text: use plain printable ASCII");
       return {};
     }
   }
@@ -420,8 +436,9 @@ std::string CheckAndPackText(const std::string& file, int line, const std::strin
   if (text[0] == '/') {
     const std::string code = text.substr(1, 2);
     if (!in::PrefixPhrase(code)) {
-      diags.Error(file, line, "unknown prefix code " + Q("/" + code) +
-                                  " (known: /Is /IS /DS /Ds /HS /Hs /As /TS)");
+      diags.Error(
+          file, line,
+          "unknown prefix code " + Q("/" + code) + " (known: /Is /IS /DS /Ds /HS /Hs /As /TS)");
       return {};
     }
     if (text.size() < 5 || text[3] != ' ') {
@@ -451,9 +468,9 @@ std::optional<DataFiles> Compile(const Sources& src, Diagnostics& diags,
 
   std::map<std::string, int> question_names, diagnosis_names;
   std::map<int, const TextEntry*> questions, diagnoses;
-  const auto q_lines = CompileTexts(src.questions, in::kQuestionFactBase + 1, in::kLastFact,
-                                    src.questions_path, "fact", question_names, questions, pairs,
-                                    diags, stats);
+  const auto q_lines =
+      CompileTexts(src.questions, in::kQuestionFactBase + 1, in::kLastFact, src.questions_path,
+                   "fact", question_names, questions, pairs, diags, stats);
   const auto a_lines = CompileTexts(src.diagnoses, 1, in::kDiagnosisCount, src.diagnoses_path,
                                     "diagnosis", diagnosis_names, diagnoses, pairs, diags, stats);
   // A question's name may be a built-in fact's name only for that fact
@@ -475,16 +492,17 @@ std::optional<DataFiles> Compile(const Sources& src, Diagnostics& diags,
       files.push_back(&tree);
       continue;
     }
-    const auto name = std::find(in::kComplaintNames.begin(), in::kComplaintNames.end(), tree.complaint);
+    const auto name =
+        std::find(in::kComplaintNames.begin(), in::kComplaintNames.end(), tree.complaint);
     if (name == in::kComplaintNames.end()) {
       diags.Error(tree.path, tree.complaint_line, "unknown complaint \"" + tree.complaint + "\"");
       continue;
     }
     const auto c = static_cast<std::size_t>(name - in::kComplaintNames.begin());
     if (by_complaint[c]) {
-      diags.Error(tree.path, tree.complaint_line,
-                  "complaint \"" + tree.complaint + "\" already has a tree in " +
-                      by_complaint[c]->path);
+      diags.Error(
+          tree.path, tree.complaint_line,
+          "complaint \"" + tree.complaint + "\" already has a tree in " + by_complaint[c]->path);
       continue;
     }
     by_complaint[c] = &tree;
@@ -504,17 +522,20 @@ std::optional<DataFiles> Compile(const Sources& src, Diagnostics& diags,
   for (const auto& [fact, e] : questions) {
     if (!facts_used.count(fact) && fact <= knowledge::fact::kLastBuiltIn) {
       // A weight fact's line serves that fact whether or not a tree tests it.
-      diags.Note(src.questions_path, e->line,
-                 "question " + Q(e->name) + " (fact " + std::to_string(fact) + ") is asked by no tree");
+      diags.Note(
+          src.questions_path, e->line,
+          "question " + Q(e->name) + " (fact " + std::to_string(fact) + ") is asked by no tree");
     } else if (!facts_used.count(fact)) {
-      diags.Error(src.questions_path, e->line,
-                  "question " + Q(e->name) + " (fact " + std::to_string(fact) + ") is asked by no tree");
+      diags.Error(
+          src.questions_path, e->line,
+          "question " + Q(e->name) + " (fact " + std::to_string(fact) + ") is asked by no tree");
     }
   }
   for (const auto& [number, e] : diagnoses) {
     if (!diagnoses_used.count(number)) {
-      diags.Error(src.diagnoses_path, e->line,
-                  "diagnosis " + Q(e->name) + " (" + std::to_string(number) + ") is reached by no tree");
+      diags.Error(
+          src.diagnoses_path, e->line,
+          "diagnosis " + Q(e->name) + " (" + std::to_string(number) + ") is reached by no tree");
     }
   }
   if (!diags.ok() || !weights || !free_lines) return std::nullopt;

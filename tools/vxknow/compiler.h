@@ -22,7 +22,8 @@ struct DataFiles {
 };
 
 // The four files with their names, in the order the program loads them.
-inline std::array<std::pair<const char*, const std::string*>, 4> NamedFiles(const DataFiles& files) {
+inline std::array<std::pair<const char*, const std::string*>, 4> NamedFiles(
+    const DataFiles& files) {
   return {{{vx::os::kHeightWeightFile, &files.hw_tbl},
            {vx::os::kQuestionFile, &files.q_dat},
            {vx::os::kDiagnosisFile, &files.a_dat},

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <vector>
 
+#include "knowledge/fact_names.h"
+#include "knowledge/facts.h"
 #include "knowledge/load_knowledge.h"
 #include "knowledge/text_expansion.h"
 #include "os/data_file_names.h"
 #include "os/device_error.h"
-#include "knowledge/fact_names.h"
-#include "knowledge/facts.h"
 
 namespace vx::tools {
 
@@ -46,9 +46,8 @@ void CheckText(const std::string& file, int line, const std::string& coded,
 
 bool LoadDataFiles(const std::string& dir, in::KnowledgeBase& kb, Diagnostics& diags) {
   try {
-    in::ReadKnowledgeFiles(kb, [&](const std::string& name) {
-      return os::TextFile::Open(PathIn(dir, name));
-    });
+    in::ReadKnowledgeFiles(
+        kb, [&](const std::string& name) { return os::TextFile::Open(PathIn(dir, name)); });
   } catch (const os::DeviceError& e) {
     diags.Error(e.where(), LineOf(e.detail()), e.message());
     return false;
@@ -62,9 +61,12 @@ void CheckDataFiles(const std::string& dir, const in::KnowledgeBase& kb, Diagnos
   const auto faults = in::FindNodeFaults(kb);
   for (const auto& f : faults) diags.Error(m_dat, f.line, f.message);
 
-  const std::string q_dat = PathIn(dir, vx::os::kQuestionFile), a_dat = PathIn(dir, vx::os::kDiagnosisFile);
-  for (int n = 1; n <= in::kQuestionCount; ++n) CheckText(q_dat, n, kb.QuestionLines[n], kb.PairTable, diags);
-  for (int n = 1; n <= in::kDiagnosisCount; ++n) CheckText(a_dat, n, kb.DiagnosisLines[n], kb.PairTable, diags);
+  const std::string q_dat = PathIn(dir, vx::os::kQuestionFile),
+                    a_dat = PathIn(dir, vx::os::kDiagnosisFile);
+  for (int n = 1; n <= in::kQuestionCount; ++n)
+    CheckText(q_dat, n, kb.QuestionLines[n], kb.PairTable, diags);
+  for (int n = 1; n <= in::kDiagnosisCount; ++n)
+    CheckText(a_dat, n, kb.DiagnosisLines[n], kb.PairTable, diags);
   if (!faults.empty()) return;  // the walk below needs sound fields
 
   std::vector<bool> reached(in::kNodeCount + 1, false);
@@ -93,9 +95,10 @@ void CheckDataFiles(const std::string& dir, const in::KnowledgeBase& kb, Diagnos
     // A run of unreachable leaves is a tree's padding: one note for it.
     int last = l;
     while (last < in::kNodeCount && !reached[last + 1] && kb.NodeLines[last + 1].leaf()) ++last;
-    diags.Note(m_dat, l, last == l ? "unreachable leaf (padding)"
-                                   : "lines " + std::to_string(l) + "-" + std::to_string(last) +
-                                         " are unreachable leaves (padding)");
+    diags.Note(m_dat, l,
+               last == l ? "unreachable leaf (padding)"
+                         : "lines " + std::to_string(l) + "-" + std::to_string(last) +
+                               " are unreachable leaves (padding)");
     l = last;
   }
   for (int n = 1; n <= in::kQuestionCount; ++n) {
@@ -103,11 +106,14 @@ void CheckDataFiles(const std::string& dir, const in::KnowledgeBase& kb, Diagnos
     if (asked[fact]) continue;
     const std::string message = "question of fact " + std::to_string(fact) + " is asked by no node";
     // The weight facts' lines serve them whether or not a node tests them.
-    if (fact <= knowledge::fact::kLastBuiltIn) diags.Note(q_dat, n, message);
-    else diags.Error(q_dat, n, message);
+    if (fact <= knowledge::fact::kLastBuiltIn)
+      diags.Note(q_dat, n, message);
+    else
+      diags.Error(q_dat, n, message);
   }
   for (int d = 1; d <= in::kDiagnosisCount; ++d) {
-    if (!diagnosed[d]) diags.Error(a_dat, d, "diagnosis " + std::to_string(d) + " is reached by no leaf");
+    if (!diagnosed[d])
+      diags.Error(a_dat, d, "diagnosis " + std::to_string(d) + " is reached by no leaf");
   }
 }
 

@@ -18,7 +18,6 @@ bool LoadDataFiles(const std::string& dir, knowledge::KnowledgeBase& kb, Diagnos
 // node reachable from a complaint's start (an unreachable leaf, such as a
 // tree's padding, is only noted), every question asked and every diagnosis
 // reached, and every text expandable and wrappable.
-void CheckDataFiles(const std::string& dir, const knowledge::KnowledgeBase& kb,
-                    Diagnostics& diags);
+void CheckDataFiles(const std::string& dir, const knowledge::KnowledgeBase& kb, Diagnostics& diags);
 
 }  // namespace vx::tools

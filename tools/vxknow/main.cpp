@@ -21,9 +21,14 @@
 #include <string>
 #include <vector>
 
+#include "knowledge/fact_names.h"
 #include "knowledge/knowledge_edition.h"
 #include "knowledge/load_knowledge.h"
 #include "knowledge/pair_table.h"
+#include "os/error_output.h"
+#include "os/text_file.h"
+#include "record/describe_session.h"
+#include "record/record_file.h"
 #include "vxknow/budget.h"
 #include "vxknow/case_book.h"
 #include "vxknow/case_record.h"
@@ -31,14 +36,9 @@
 #include "vxknow/compiler.h"
 #include "vxknow/data_files.h"
 #include "vxknow/pair_tuning.h"
-#include "record/record_file.h"
 #include "vxknow/printer.h"
-#include "vxknow/rules.h"
-#include "knowledge/fact_names.h"
-#include "record/describe_session.h"
-#include "os/error_output.h"
-#include "os/text_file.h"
 #include "vxknow/replay.h"
+#include "vxknow/rules.h"
 
 namespace {
 
@@ -144,7 +144,8 @@ int Cases(const std::string& dir, const std::string* record) try {
   std::vector<std::string> paths;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(book, ec)) {
-    if (entry.path().extension() == ".cases" && entry.is_regular_file()) paths.push_back(entry.path().string());
+    if (entry.path().extension() == ".cases" && entry.is_regular_file())
+      paths.push_back(entry.path().string());
   }
   if (ec) diags.Error(book, 0, "cannot read the case book: " + ec.message());
   std::sort(paths.begin(), paths.end());
@@ -232,7 +233,9 @@ int Replay(const std::string& record_file, const std::string& data_dir) {
   try {
     vx::record::ReadRecords(
         record_file,
-        [&](vx::record::SessionRecord&& r) { ReplaySession(std::cout, ++number, std::move(r), kb, c); },
+        [&](vx::record::SessionRecord&& r) {
+          ReplaySession(std::cout, ++number, std::move(r), kb, c);
+        },
         [](const std::string& problem) {
           std::cerr << "vxknow: " << vx::os::ShowControlBytes(problem) << '\n';
         },
@@ -243,9 +246,8 @@ int Replay(const std::string& record_file, const std::string& data_dir) {
   }
   std::cout << "vxknow: " << c.replayed << " sessions replayed against edition "
             << in::KnowledgeEdition(data_dir).substr(0, 16) << " (" << c.cancelled
-            << " cancelled ones have no ending to compare): " << c.changed
-            << " endings changed, " << c.need_answer << " need a new answer, " << c.lowered
-            << " went down in urgency\n";
+            << " cancelled ones have no ending to compare): " << c.changed << " endings changed, "
+            << c.need_answer << " need a new answer, " << c.lowered << " went down in urgency\n";
   return c.lowered > 0 || c.faults > 0 ? 1 : 0;
 }
 

@@ -65,8 +65,9 @@ in::PairTableEntries SuggestPairs(const std::vector<std::string>& texts) {
         if (!chosen.count(pair)) ranked.emplace_back(count[i], pair);
       }
     }
-    std::sort(ranked.begin(), ranked.end(),
-              [](const auto& x, const auto& y) { return x.first != y.first ? x.first > y.first : x.second < y.second; });
+    std::sort(ranked.begin(), ranked.end(), [](const auto& x, const auto& y) {
+      return x.first != y.first ? x.first > y.first : x.second < y.second;
+    });
     if (ranked.size() > kCandidates) ranked.resize(kCandidates);
 
     std::string best;

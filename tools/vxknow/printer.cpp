@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "knowledge/text_expansion.h"
 #include "knowledge/fact_names.h"
+#include "knowledge/text_expansion.h"
 
 namespace vx::tools {
 
@@ -26,7 +26,8 @@ std::string FactText(const in::KnowledgeBase& kb, int fact) {
 }
 
 std::string DiagnosisText(const in::KnowledgeBase& kb, int d) {
-  return "diagnosis " + std::to_string(d) + ": " + in::ExpandText(kb.PairTable, kb.DiagnosisLines[d]);
+  return "diagnosis " + std::to_string(d) + ": " +
+         in::ExpandText(kb.PairTable, kb.DiagnosisLines[d]);
 }
 
 // A label for Graphviz: quotes and backslashes escaped, lines of about 32.
@@ -99,7 +100,8 @@ Sharing FindSharing(const in::KnowledgeBase& kb) {
   for (int l = 1; l <= in::kNodeCount; ++l) {
     s.parents[l] = static_cast<int>(from[l].size());
     if (NodeAt(kb, l).leaf() || !s.Shared(l)) continue;
-    const bool start = std::find(kb.ComplaintStart.begin(), kb.ComplaintStart.end(), l) != kb.ComplaintStart.end();
+    const bool start =
+        std::find(kb.ComplaintStart.begin(), kb.ComplaintStart.end(), l) != kb.ComplaintStart.end();
     for (int p : from[l]) s.head[l] = s.head[l] || start || s.Complaints(p) < s.Complaints(l);
   }
   return s;
@@ -147,15 +149,18 @@ void PrintPathGroups(std::ostream& out, const in::KnowledgeBase& kb,
     if (std::find(order.begin(), order.end(), end) == order.end()) order.push_back(end);
   }
   for (int end : order) {
-    if (end > 0) out << "  => " << DiagnosisText(kb, end) << '\n';
-    else out << "  => joins the shared part at line " << -end << '\n';
+    if (end > 0)
+      out << "  => " << DiagnosisText(kb, end) << '\n';
+    else
+      out << "  => joins the shared part at line " << -end << '\n';
     for (const auto& [e, steps] : found) {
       if (e != end) continue;
       out << "    path:";
       if (steps.empty()) out << " (none: the start line is a leaf)";
       out << '\n';
       for (const auto& s : steps) {
-        out << "      [" << s.line << "] " << FactText(kb, s.fact) << "  " << (s.yes ? "YES" : "NO") << '\n';
+        out << "      [" << s.line << "] " << FactText(kb, s.fact) << "  " << (s.yes ? "YES" : "NO")
+            << '\n';
       }
     }
   }
@@ -174,8 +179,10 @@ void Outline(std::ostream& out, const in::KnowledgeBase& kb, const Sharing& shar
   }
   if (drawn[line] >= 0) {
     out << FactText(kb, n.fact());
-    if (drawn[line] == complaint) out << "  (shown above)\n";
-    else out << "  (shared: shown under \"" << kb.ComplaintNames[drawn[line]] << "\")\n";
+    if (drawn[line] == complaint)
+      out << "  (shown above)\n";
+    else
+      out << "  (shared: shown under \"" << kb.ComplaintNames[drawn[line]] << "\")\n";
     return;
   }
   drawn[line] = complaint;
@@ -183,7 +190,8 @@ void Outline(std::ostream& out, const in::KnowledgeBase& kb, const Sharing& shar
   const int parents = sharing.parents[line];
   const std::string from = std::to_string(parents) + (parents == 1 ? " line" : " lines");
   if (sharing.head[line]) {
-    out << "  <- shared part (in " << ComplaintList(kb, sharing, line) << "), entered from " << from;
+    out << "  <- shared part (in " << ComplaintList(kb, sharing, line) << "), entered from "
+        << from;
   } else if (parents > 1) {
     out << "  <- paths join here from " << from;
   }

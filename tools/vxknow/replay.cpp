@@ -25,9 +25,7 @@ std::uint32_t FlagsOf(const std::vector<record::TickedItem>& items) {
 }
 
 in::Sex SexOf(const std::string& word) {
-  return word == "female" ? in::Sex::Female
-         : word == "male" ? in::Sex::Male
-                          : in::Sex::NotChosen;
+  return word == "female" ? in::Sex::Female : word == "male" ? in::Sex::Male : in::Sex::NotChosen;
 }
 
 using in::QuestionText;
@@ -35,10 +33,10 @@ using in::QuestionText;
 // The session's facts as the program had them when the walk began, with
 // the weight classed by the knowledge being replayed.
 in::Answers RecordedFacts(const SessionRecord& r, const in::KnowledgeBase& kb) {
-  return in::FactsBeforeTheWalk(kb, {in::FactAge(r.subject.age), SexOf(r.subject.sex),
-                                     r.subject.height_inches, r.subject.weight_pounds,
-                                     static_cast<std::uint16_t>(FlagsOf(r.history)),
-                                     FlagsOf(r.symptoms)});
+  return in::FactsBeforeTheWalk(
+      kb, {in::FactAge(r.subject.age), SexOf(r.subject.sex), r.subject.height_inches,
+           r.subject.weight_pounds, static_cast<std::uint16_t>(FlagsOf(r.history)),
+           FlagsOf(r.symptoms)});
 }
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
@@ -78,7 +76,8 @@ void Heading(std::ostream& out, std::size_t number, const SessionRecord& r) {
 ReplayCounts ReplaySessions(std::ostream& out, const std::vector<SessionRecord>& sessions,
                             const in::KnowledgeBase& kb) {
   ReplayCounts counts;
-  for (std::size_t n = 0; n < sessions.size(); ++n) ReplaySession(out, n + 1, sessions[n], kb, counts);
+  for (std::size_t n = 0; n < sessions.size(); ++n)
+    ReplaySession(out, n + 1, sessions[n], kb, counts);
   return counts;
 }
 

@@ -13,11 +13,11 @@ namespace vx::tools {
 
 struct ReplayCounts {
   int replayed = 0;
-  int cancelled = 0;     // recorded without an ending: nothing to compare
-  int changed = 0;       // a new diagnosis, or no diagnosis at all
-  int need_answer = 0;   // the walk now asks what the session never answered
-  int lowered = 0;       // the new diagnosis is less urgent than the old one
-  int faults = 0;        // the walk met a loop or a bad node
+  int cancelled = 0;    // recorded without an ending: nothing to compare
+  int changed = 0;      // a new diagnosis, or no diagnosis at all
+  int need_answer = 0;  // the walk now asks what the session never answered
+  int lowered = 0;      // the new diagnosis is less urgent than the old one
+  int faults = 0;       // the walk met a loop or a bad node
 };
 
 // Writes each session whose ending changed to `out`: the old diagnosis and

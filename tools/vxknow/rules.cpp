@@ -31,7 +31,8 @@ std::vector<Token> Tokens(const std::string& s, std::string& fault) {
   std::vector<Token> out;
   std::size_t i = 0;
   auto word_char = [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '>' || c == '=';
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '>' ||
+           c == '=';
   };
   while (i < s.size()) {
     const char c = s[i];
@@ -80,7 +81,8 @@ class RuleParser {
           std::vector<int> left_out;
           if (!ComplaintList(left_out, fault)) return {};
           for (int c = 0; c < in::kComplaints; ++c) {
-            if (std::find(left_out.begin(), left_out.end(), c) == left_out.end()) complaints.push_back(c);
+            if (std::find(left_out.begin(), left_out.end(), c) == left_out.end())
+              complaints.push_back(c);
           }
           if (complaints.empty()) return Fail(fault, "the rule leaves out every complaint");
         }
@@ -134,7 +136,8 @@ class RuleParser {
         fault = "expected a complaint's name in quotes";
         return false;
       }
-      const auto it = std::find(in::kComplaintNames.begin(), in::kComplaintNames.end(), t_[at_].text);
+      const auto it =
+          std::find(in::kComplaintNames.begin(), in::kComplaintNames.end(), t_[at_].text);
       if (it == in::kComplaintNames.end()) {
         fault = "unknown complaint \"" + t_[at_].text + "\"";
         return false;
@@ -160,9 +163,12 @@ class RuleParser {
     return s;
   }
   bool Level(Urgency& u, std::string& fault) {
-    if (Take("EMERGENCY")) u = Urgency::Emergency;
-    else if (Take("URGENT")) u = Urgency::Urgent;
-    else if (Take("SOON")) u = Urgency::Soon;
+    if (Take("EMERGENCY"))
+      u = Urgency::Emergency;
+    else if (Take("URGENT"))
+      u = Urgency::Urgent;
+    else if (Take("SOON"))
+      u = Urgency::Soon;
     else {
       fault = "expected EMERGENCY, URGENT or SOON";
       return false;
@@ -227,7 +233,8 @@ class RuleParser {
     }
     const Token& w = t_[at_];
     if (w.kind != Token::Word || w.text == "and" || w.text == "or" || w.text == "=>") {
-      fault = w.kind == Token::End ? "the condition ends too soon" : "expected a fact, found '" + w.text + "'";
+      fault = w.kind == Token::End ? "the condition ends too soon"
+                                   : "expected a fact, found '" + w.text + "'";
       return false;
     }
     const auto fact = facts_(w.text);
@@ -278,7 +285,8 @@ class Prover {
       const Breaks& b = breaks_[i];
       if (b.count == 0) continue;
       const Rule& r = rules_[i];
-      std::string message = "rule broken (" + r.text + " => " + std::string(UrgencyName(r.at_least)) + ") on " +
+      std::string message = "rule broken (" + r.text + " => " +
+                            std::string(UrgencyName(r.at_least)) + ") on " +
                             std::to_string(b.count) + (b.count == 1 ? " path" : " paths");
       // A rule of several complaints names those it breaks in, since the
       // paths shown may all come from the first.
@@ -288,7 +296,8 @@ class Prover {
         if (!b.in_complaint[c]) continue;
         names += std::string(complaints++ ? ", " : "") + "\"" + kb_.ComplaintNames[c] + "\"";
       }
-      if (complaints > 1) message += " in " + std::to_string(complaints) + " complaints (" + names + ")";
+      if (complaints > 1)
+        message += " in " + std::to_string(complaints) + " complaints (" + names + ")";
       if (b.count > static_cast<long>(b.shown.size())) {
         message += ", the first " + std::to_string(b.shown.size());
       }
@@ -365,7 +374,8 @@ class Prover {
       std::string witness;
       for (unsigned bits = 0; bits < (1u << std::min<std::size_t>(free.size(), 16)); ++bits) {
         auto trial = answers_;
-        for (std::size_t k = 0; k < free.size() && k < 16; ++k) trial[free[k]] = (bits >> k) & 1 ? 1 : -1;
+        for (std::size_t k = 0; k < free.size() && k < 16; ++k)
+          trial[free[k]] = (bits >> k) & 1 ? 1 : -1;
         if (Evaluate(r.when, [&](int f) { return static_cast<int>(trial[f]); }) > 0) {
           for (std::size_t k = 0; k < free.size() && k < 16; ++k) {
             witness += "\n    and, not asked on the way: " + FactText(kb_, free[k]) +
@@ -378,7 +388,8 @@ class Prover {
                             (sex_ == 2 ? "male" : "female") + " aged " + std::to_string(youngest_) +
                             (oldest_ > youngest_ ? "-" + std::to_string(oldest_) : "") + ":";
       for (const auto& s : path_steps_) {
-        message += "\n    [" + std::to_string(s.line) + "] " + FactText(kb_, s.fact) + (s.yes ? "  yes" : "  no");
+        message += "\n    [" + std::to_string(s.line) + "] " + FactText(kb_, s.fact) +
+                   (s.yes ? "  yes" : "  no");
       }
       message += witness;
       message += "\n    => " + in::ExpandText(kb_.PairTable, kb_.DiagnosisLines[diagnosis]);

@@ -25,8 +25,10 @@ std::string WriteTemporary(const std::string& target, const std::string& bytes, 
   for (std::size_t done = 0; done < bytes.size() && error == 0;) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) error = n < 0 ? errno : ENOSPC;
-    else done += static_cast<std::size_t>(n);
+    if (n <= 0)
+      error = n < 0 ? errno : ENOSPC;
+    else
+      done += static_cast<std::size_t>(n);
   }
   if (error == 0 && ::fchmod(fd, 0644) != 0) error = errno;
   if (error == 0 && ::fsync(fd) != 0) error = errno;
@@ -53,8 +55,9 @@ bool WriteFilesSafely(const std::string& dir,
     int error = 0;
     const std::string temporary = WriteTemporary(target, *bytes, error);
     if (temporary.empty()) {
-      diags.Error(target, 0, std::string("cannot write the file: ") + std::strerror(error) +
-                                 "; the files there are left as they were");
+      diags.Error(target, 0,
+                  std::string("cannot write the file: ") + std::strerror(error) +
+                      "; the files there are left as they were");
       remove_written();
       return false;
     }

@@ -19,9 +19,7 @@ std::string_view Trim(std::string_view s) {
 }
 
 // The line without its comment and surrounding blanks.
-std::string_view Content(std::string_view line) {
-  return Trim(line.substr(0, line.find('#')));
-}
+std::string_view Content(std::string_view line) { return Trim(line.substr(0, line.find('#'))); }
 
 // Splits off the first blank-separated word.
 std::string_view NextWord(std::string_view& rest) {
@@ -150,7 +148,8 @@ void ParseTree(const SourceFile& f, Sources& out, Diagnostics& diags) {
 bool IsIdentifier(std::string_view s) {
   auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
   if (s.empty() || !letter(s[0])) return false;
-  return std::all_of(s.begin(), s.end(), [&](char c) { return letter(c) || (c >= '0' && c <= '9'); });
+  return std::all_of(s.begin(), s.end(),
+                     [&](char c) { return letter(c) || (c >= '0' && c <= '9'); });
 }
 
 SourceFile SourceFromText(std::string path, std::string_view text) {
@@ -197,6 +196,8 @@ Sources ParseSources(const SourceSet& set, Diagnostics& diags) {
   return out;
 }
 
-SourceFile ReadSourceFile(const std::string& path, Diagnostics& diags) { return ReadSource(path, diags); }
+SourceFile ReadSourceFile(const std::string& path, Diagnostics& diags) {
+  return ReadSource(path, diags);
+}
 
 }  // namespace vx::tools
