@@ -27,8 +27,8 @@ namespace {
 std::string Capability(const char* name) {
   const char* s = tigetstr(name);
   // tigetstr() answers (char*)-1 for a name that is no string capability.
-  if (s == nullptr || s == reinterpret_cast<const char*>(-1))
-    return {};  // NOLINT(performance-no-int-to-ptr)
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
+  if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
   std::string out;
   for (const char* p = s; *p; ++p) {
     if (p[0] == '$' && p[1] == '<') {

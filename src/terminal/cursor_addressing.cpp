@@ -15,8 +15,8 @@ std::string CursorAddressingProblem() {
   if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return {};
   const char* cup = tigetstr("cup");
   // tigetstr answers (char*)-1 for a name that is no string capability.
-  const bool addressable = cup != nullptr && cup != reinterpret_cast<const char*>(
-                                                        -1);  // NOLINT(performance-no-int-to-ptr)
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
+  const bool addressable = cup != nullptr && cup != reinterpret_cast<const char*>(-1);
   del_curterm(cur_term);
   if (addressable) return {};
   const char* term = std::getenv("TERM");
