@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "knowledge/fact_names.h"
 #include "vxknow/diagnostics.h"
-#include "vxknow/fact_names.h"
 #include "vxknow/rules.h"
 #include "vxknow/sources.h"
 
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The built-in names, and any short name as a question, so that
   // conditions of every shape get past the names to the parser.
   const auto names = [](const std::string& name) -> std::optional<int> {
-    if (const auto fact = BuiltInFact(name)) return fact;
+    if (const auto fact = vx::knowledge::BuiltInFact(name)) return fact;
     if (name.size() <= 3) return 110 + static_cast<int>(name.size());
     return std::nullopt;
   };
