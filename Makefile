@@ -11,8 +11,9 @@ PREFIX ?= /usr/local
 # Plain `make`: what there is to make.
 help:
 	@echo "make run       build the program (build/product) and start it"
-	@echo "make test      build and pass every test, also under AddressSanitizer/UBSan,"
-	@echo "               the fuzzers' short runs, clang-tidy, and the package with lintian"
+	@echo "make test      the layout check, then build and pass every test, also under"
+	@echo "               AddressSanitizer/UBSan, the fuzzers' short runs, clang-tidy, and"
+	@echo "               the package with lintian"
 	@echo "make product   the product build only: build/product"
 	@echo "make install   install the product build under PREFIX (now $(PREFIX))"
 	@echo "make package   the Debian package: build/product/velthorix_<version>_<arch>.deb"

@@ -6,9 +6,9 @@
 # As root it runs apt-get itself; otherwise it prints the exact command.
 # Only what is listed is installed: never a package's recommends.
 #
-# `make test` builds and tests three trees (dev, AddressSanitizer, fuzz),
-# runs clang-tidy and builds the package: about 40 minutes on 2 cores from
-# a fresh clone, a few minutes once ccache holds the objects.
+# `make test` checks the layout, builds and tests three trees (dev,
+# AddressSanitizer, fuzz), runs clang-tidy and builds the package: about 40
+# minutes on 2 cores from a fresh clone.
 set -euo pipefail
 
 run_packages=(
