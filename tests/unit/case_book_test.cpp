@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "knowledge/fact_names.h"
+#include "support/run_command.h"
 
 namespace vx::tools {
 namespace {
@@ -106,19 +107,10 @@ TEST(CaseBook, EachFaultIsAnErrorAtItsLine) {
               ElementsAre("a.cases:5: 'pregnant' is offered only to women aged 14-49"));
 }
 
-struct ToolRun {
-  int status;
-  std::string out;
-};
+using ToolRun = test::CommandRun;
 ToolRun Cases(const std::string& dir) {
   const std::string command = std::string("'") + VX_VXKNOW + "' cases '" + dir + "' 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  char buffer[4096];
-  for (std::size_t n; pipe && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    out.append(buffer, n);
-  const int raw = pipe ? pclose(pipe) : -1;
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out};
+  return test::RunCommand(command);
 }
 
 // The sample's three Anxiety cases: two reach their endings, the third's

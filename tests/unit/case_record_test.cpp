@@ -17,6 +17,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/run_command.h"
 #include "support/temp_dir.h"
 #include "vxknow/data_files.h"
 
@@ -28,19 +29,10 @@ using vx::test::TempDir;
 
 const std::string kSample = std::string(VX_FIXTURES_DIR) + "/knowledge-sample";
 
-struct ToolRun {
-  int status;
-  std::string out;
-};
+using ToolRun = test::CommandRun;
 ToolRun Vxknow(const std::string& args) {
   const std::string command = std::string("'") + VX_VXKNOW + "' " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  char buffer[4096];
-  for (std::size_t n; pipe && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    out.append(buffer, n);
-  const int raw = pipe ? pclose(pipe) : -1;
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out};
+  return test::RunCommand(command);
 }
 
 std::string Q(const std::string& path) { return "'" + path + "'"; }

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/run_command.h"
 #include "support/temp_dir.h"
 #include "vxknow/compiler.h"
 #include "vxknow/diagnostics.h"
@@ -81,20 +82,11 @@ TEST(KnowledgeBuild, ALinkInTheOutputIsReplacedNotFollowed) {
   EXPECT_EQ(Contents(out / "Q.DAT"), std::string(300, 'q'));
 }
 
-struct ToolRun {
-  int status;
-  std::string out;
-};
+using ToolRun = test::CommandRun;
 ToolRun Vxknow(const std::string& arguments, bool with_stderr) {
   const std::string command =
       std::string("'") + VX_VXKNOW + "' " + arguments + (with_stderr ? " 2>&1" : " 2>/dev/null");
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  char buffer[4096];
-  for (std::size_t n; pipe && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    out.append(buffer, n);
-  const int raw = pipe ? pclose(pipe) : -1;
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out};
+  return test::RunCommand(command);
 }
 
 TEST(KnowledgeTool, HelpAndVersionAnswerOnStandardOutput) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/knowledge_fixture.h"
+#include "support/run_command.h"
 #include "support/temp_dir.h"
 
 namespace vx::test {
@@ -53,22 +54,13 @@ void WriteKnowledge(const TempDir& dir, const std::map<int, std::string>& change
   dir.Write("M.DAT", m);
 }
 
-struct Replayed {
-  int status;
-  std::string out;
-};
+using Replayed = CommandRun;
 Replayed Replay(const std::map<int, std::string>& changes) {
   TempDir dir;
   WriteKnowledge(dir, changes);
   const std::string command =
       std::string("'") + VX_VXKNOW + "' replay '" + kFixture + "' '" + dir.path() + "' 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  char buffer[4096];
-  for (std::size_t n; pipe && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    out.append(buffer, n);
-  const int raw = pipe ? pclose(pipe) : -1;
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out};
+  return RunCommand(command);
 }
 
 bool Says(const Replayed& r, const std::string& text) {
