@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "os/descriptor_write.h"
 #include "os/device_error.h"
 
 namespace vx::os {
@@ -101,14 +102,7 @@ std::string FatalReportText(const DeviceError& error) {
 void ReportOnStandardError(std::string_view message) {
   // A message of several lines (the places searched for the data files)
   // keeps its own line ends; every other control byte is shown.
-  const std::string line = "velthorix: " + ShowControlBytesByLine(message) + "\n";
-  std::string_view rest = line;
-  while (!rest.empty()) {
-    const ssize_t n = write(STDERR_FILENO, rest.data(), rest.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    rest.remove_prefix(static_cast<std::size_t>(n));
-  }
+  WriteFully(STDERR_FILENO, "velthorix: " + ShowControlBytesByLine(message) + "\n");
 }
 
 }  // namespace vx::os

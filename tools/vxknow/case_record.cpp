@@ -12,6 +12,7 @@
 
 #include "knowledge/facts.h"
 #include "knowledge/subject.h"
+#include "os/descriptor_write.h"
 #include "record/describe_session.h"
 
 namespace vx::tools {
@@ -91,11 +92,9 @@ CaseRecorder::CaseRecorder(const std::string& path, const in::KnowledgeBase& kb,
 void CaseRecorder::operator()(const Case& c, const CaseResult& r) {
   if (r.walk.end != in::WalkEnd::Leaf) return;
   const std::string line = record::ToJsonLine(CaseSession(kb_, edition_, c, r));
-  for (std::size_t done = 0; done < line.size();) {
-    const ssize_t n = write(fd_.get(), line.data() + done, line.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) Fail(path_, n < 0 ? std::strerror(errno) : "nothing written");
-    done += static_cast<std::size_t>(n);
+  errno = 0;
+  if (!os::WriteFully(fd_.get(), line)) {
+    Fail(path_, errno != 0 ? std::strerror(errno) : "nothing written");
   }
   ++written_;
 }

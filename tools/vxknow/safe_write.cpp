@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "os/descriptor_write.h"
+
 namespace vx::tools {
 
 namespace {
@@ -21,15 +23,8 @@ std::string WriteTemporary(const std::string& target, const std::string& bytes, 
     error = errno;
     return {};
   }
-  error = 0;
-  for (std::size_t done = 0; done < bytes.size() && error == 0;) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0)
-      error = n < 0 ? errno : ENOSPC;
-    else
-      done += static_cast<std::size_t>(n);
-  }
+  errno = 0;
+  error = os::WriteFully(fd, bytes) ? 0 : errno != 0 ? errno : ENOSPC;
   if (error == 0 && ::fchmod(fd, 0644) != 0) error = errno;
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
